@@ -1,0 +1,12 @@
+#include "app/SceneRegistry.h"
+
+namespace medal {
+
+std::vector<SceneEntry> AppScenes() {
+    std::vector<SceneEntry> scenes;
+    return scenes;
+}
+
+int StartSceneIndex() { return 0; }
+
+}  // namespace medal

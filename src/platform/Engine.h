@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/Backend.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+
+namespace medal {
+
+// The frame loop and the owner of everything a frame touches. Exactly one exists at a time;
+// components reach it through Engine::current().
+class Engine {
+public:
+    explicit Engine(Backend& backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current() { return *current_; }
+    static bool exists() { return current_ != nullptr; }
+
+    SceneManager& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    Backend& backend() { return backend_; }
+
+    int targetFrameRate = 30;
+    // Longest stretch of game time one frame may simulate, so a stall does not snowball.
+    float maximumDeltaTime = 1.0f / 3.0f;
+
+    // Runs one frame that lasted `realDelta` seconds of wall time.
+    void RunFrame(float realDelta);
+    void SendApplicationFocus(bool focus);
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+    long long physicsSteps() const { return physicsSteps_; }
+
+private:
+    void FixedSteps(float scaledDelta);
+
+    static inline Engine* current_ = nullptr;
+    Backend& backend_;
+    RoutineScheduler routines_;
+    SceneManager scenes_;
+    double accumulator_ = 0.0;
+    long long physicsSteps_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace medal

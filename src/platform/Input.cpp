@@ -1,0 +1,25 @@
+#include "platform/Input.h"
+
+namespace medal {
+
+void Input::SetPointer(bool held, Vec2 designPosition) {
+    position_ = designPosition;
+    if (held && !held_) down_ = true;
+    if (!held && held_) up_ = true;
+    held_ = held;
+}
+
+void Input::BeginFrame() {
+    down_ = false;
+    up_ = false;
+    for (bool& k : keys_) k = false;
+    typed_.clear();
+}
+
+void Input::Reset() {
+    BeginFrame();
+    held_ = false;
+    position_ = Vec2{0.0f};
+}
+
+}  // namespace medal
