@@ -1,0 +1,112 @@
+#include "platform/desktop/DesktopBackend.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "platform/Input.h"
+#include "platform/SceneManager.h"
+#include "platform/desktop/PngWriter.h"
+#include "platform/ui/Letterbox.h"
+
+namespace medal {
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopSettings& settings, std::string& error) {
+    std::unique_ptr<DesktopBackend> b(new DesktopBackend());
+    b->window_ = DesktopWindow::Open(settings, error);
+    if (!b->window_) return nullptr;
+    b->renderer_ = std::make_unique<GlRenderer>();
+    std::string why;
+    if (!b->renderer_->Init(settings.render, why)) {
+        error = "the OpenGL driver rejected the renderer: " + why;
+        return nullptr;
+    }
+    b->nextFrame_ = std::chrono::steady_clock::now();
+    return b;
+}
+
+DesktopBackend::~DesktopBackend() { renderer_.reset(); }
+
+Vec2 DesktopBackend::ToDesign(int windowX, int windowY) const {
+    int w = 0, h = 0;
+    window_->Size(w, h);
+    return Letterbox::Fit(Vec2(w, h)).WindowToDesign(Vec2(windowX, windowY));
+}
+
+AppEvents DesktopBackend::PollEvents() {
+    AppEvents events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.focusLost = true;
+                events.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focusLost = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focusGained = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    Input::SetPointer(e.type == SDL_MOUSEBUTTONDOWN, ToDesign(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                Input::MovePointer(ToDesign(e.motion.x, e.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    Input::PressKey(Key::Back);
+                } else if (e.key.keysym.sym == SDLK_F11) {
+                    window_->ToggleFullscreen();
+                    Input::PressKey(Key::Fullscreen);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                Input::TypeText(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    return events;
+}
+
+void DesktopBackend::Render(SceneManager& scenes) {
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    ui_.clear();
+    renderer_->Render(scenes, ui_, w, h);
+}
+
+void DesktopBackend::EndFrame(int targetFrameRate) {
+    window_->Swap();
+    const auto now = std::chrono::steady_clock::now();
+    if (targetFrameRate <= 0) {
+        nextFrame_ = now;
+        return;
+    }
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / targetFrameRate));
+    nextFrame_ += period;
+    // A frame that ran long starts the schedule afresh instead of rushing the next ones.
+    if (nextFrame_ < now) {
+        nextFrame_ = now;
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+bool DesktopBackend::SaveScreenshot(const std::string& pngPath, std::string& error) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!renderer_->ReadLastFrame(rgba, w, h)) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    return PngWriter::Write(pngPath, w, h, rgba, error);
+}
+
+}  // namespace medal

@@ -1,0 +1,62 @@
+#include "platform/desktop/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SceneManager.h"
+#include "platform/ui/Letterbox.h"
+
+namespace medal {
+
+bool GlRenderer::Init(const RenderSettings& settings, std::string& error) {
+    cache_ = std::make_unique<GpuCache>();
+    return scene_.Init(settings, error) && bloom_.Init(settings, error) && ui_.Init(error);
+}
+
+void GlRenderer::Render(const SceneManager& scenes, const std::vector<const UiDrawList*>& ui,
+                        int windowWidth, int windowHeight) {
+    stats_ = {};
+    cache_->BeginFrame();
+    const Letterbox box = Letterbox::Fit(Vec2(windowWidth, windowHeight));
+    const int w = std::max(1, static_cast<int>(std::lround(box.viewportSize.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(box.viewportSize.y)));
+    if (!hdr_.Ensure(w, h, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
+
+    world_.Gather(scenes);
+    scene_.Draw(world_, hdr_, *cache_, stats_);
+    bloom_.Apply(hdr_, display_, stats_);
+    display_.Bind();
+    for (const UiDrawList* list : ui) ui_.Draw(*list, *cache_, stats_);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, display_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int x = static_cast<int>(std::lround(box.viewportMin.x));
+    const int y = static_cast<int>(std::lround(box.viewportMin.y));
+    glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    cache_->Collect();
+    hasFrame_ = true;
+}
+
+bool GlRenderer::ReadLastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!hasFrame_) return false;
+    width = display_.width();
+    height = display_.height();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(row * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, display_.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    rgba.resize(bottomUp.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)), row,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    return true;
+}
+
+}  // namespace medal

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Bitmap.h"
+#include "platform/Math.h"
+
+namespace medal {
+
+// Textures drawn in code, so the game ships no image files.
+class ProceduralTexture {
+public:
+    // Number of medal face designs; `MedalFace` takes 0 .. kMedalDesigns - 1 (others wrap).
+    static constexpr int kMedalDesigns = 5;
+
+    // One medal face, `size` pixels square, the medal's edge touching the square's sides. RGB is
+    // the glow pattern (lines that light up with the medal glow colour), alpha the relief height
+    // (the emblem stands up from the field, the rim highest). `faceShare` is the face's radius
+    // over the medal's: the rim outside it stays plain.
+    static Bitmap MedalFace(int design, int size, float faceShare);
+    // A vertical rainbow, one full hue cycle from top to bottom, to be scrolled along v.
+    static Bitmap Rainbow(int height);
+};
+
+}  // namespace medal

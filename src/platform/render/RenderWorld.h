@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+namespace medal {
+
+class SceneManager;
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleEmitter;
+
+// What one frame draws, gathered from the resident and the active scene: only components that
+// are enabled on active objects count.
+class RenderWorld {
+public:
+    void Gather(const SceneManager& scenes);
+
+    // In drawing order: increasing depth, creation order among equals.
+    const std::vector<const Camera*>& cameras() const { return cameras_; }
+    const Light* keyLight() const { return light_; }
+    const std::vector<const MeshRenderer*>& renderers() const { return renderers_; }
+    const std::vector<const ParticleEmitter*>& emitters() const { return emitters_; }
+
+private:
+    std::vector<const Camera*> cameras_;
+    const Light* light_ = nullptr;
+    std::vector<const MeshRenderer*> renderers_;
+    std::vector<const ParticleEmitter*> emitters_;
+};
+
+}  // namespace medal
