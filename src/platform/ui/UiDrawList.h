@@ -8,6 +8,8 @@ namespace medal {
 
 // One textured, tinted rectangle of the UI in design units (720 x 1280, origin bottom-left,
 // y up). With no texture the quad is a flat colour; a 1-channel texture is used as coverage.
+// uvMin is the texture coordinate at `min` and uvMax at `max`; v = 0 is the bottom of the Bitmap
+// (its last row), so the defaults show an image upright.
 struct UiQuad {
     Vec2 min{0.0f};
     Vec2 max{0.0f};
