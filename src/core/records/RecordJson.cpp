@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/save/JsonInt.h"
 
 namespace medal {
 
@@ -61,18 +62,9 @@ OutJson Encode(const std::vector<Vec3>& vectors) {
 // Each Decode stores the value and returns "", or returns what the value should have been.
 
 std::string_view Decode(const InJson& json, int& out) {
-    constexpr std::string_view kExpected = "a whole number in the int range";
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return kExpected;
-        out = static_cast<int>(value);
-        return {};
-    }
-    if (!json.is_number_integer()) return kExpected;
-    const auto value = json.get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return kExpected;
-    out = static_cast<int>(value);
+    const std::optional<int> value = JsonInt(json);
+    if (!value) return "a whole number in the int range";
+    out = *value;
     return {};
 }
 
@@ -195,7 +187,7 @@ std::string WriteRecord(const R& record) {
     return out.dump(-1, ' ', false, OutJson::error_handler_t::replace);
 }
 
-#define MEDAL_RECORD_JSON(R)                                    \
+#define MEDAL_RECORD_JSON(R)                                 \
     template ReadResult ReadRecord<R>(R&, std::string_view); \
     template std::string WriteRecord<R>(const R&);
 MEDAL_RECORD_JSON(MyData)

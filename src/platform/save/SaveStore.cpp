@@ -19,8 +19,8 @@ constexpr std::string_view kAppFolder = "medal-arcade";
 StoreResult Failure(std::string_view operation, std::string_view name, std::string_view step,
                     int error) {
     return StoreResult::Failed(std::string(operation) + " " + std::string(name) + ": " +
-                               std::string(step) + " failed: " +
-                               std::generic_category().message(error));
+                               std::string(step) +
+                               " failed: " + std::generic_category().message(error));
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -102,7 +102,8 @@ StoreResult SaveStore::CheckName(std::string_view name) const {
     if (!IsValidName(name))
         return StoreResult::Failed("\"" + std::string(name) + "\" is not a valid save file name");
     if (folder_.empty())
-        return StoreResult::Failed("no save folder: neither XDG_DATA_HOME nor a home folder is set");
+        return StoreResult::Failed(
+            "no save folder: neither XDG_DATA_HOME nor a home folder is set");
     return StoreResult::Ok();
 }
 

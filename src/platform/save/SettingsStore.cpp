@@ -1,6 +1,6 @@
 #include "platform/save/SettingsStore.h"
 
-#include <limits>
+#include "platform/save/JsonInt.h"
 
 namespace medal {
 
@@ -20,17 +20,8 @@ StoreResult SettingsStore::Load() {
 
 std::optional<int> SettingsStore::GetInt(std::string_view key) const {
     const auto found = values_.find(key);
-    if (found == values_.end() || !found->is_number_integer()) return std::nullopt;
-    // Unsigned JSON numbers above the int range count as another kind of value too.
-    if (found->is_number_unsigned()) {
-        const auto value = found->get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(value);
-    }
-    const auto value = found->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    if (found == values_.end()) return std::nullopt;
+    return JsonInt(*found);
 }
 
 std::optional<std::string> SettingsStore::GetString(std::string_view key) const {
@@ -52,8 +43,8 @@ StoreResult SettingsStore::SetString(std::string_view key, std::string_view valu
 StoreResult SettingsStore::Write() {
     // Text from outside (a typed name) may hold broken UTF-8; it is stored with replacement
     // characters rather than failing the whole file.
-    return store_.Save(FILE_NAME, values_.dump(-1, ' ', false,
-                                               nlohmann::json::error_handler_t::replace));
+    return store_.Save(FILE_NAME,
+                       values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace medal
