@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace medal {
@@ -10,8 +11,11 @@ namespace medal {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "medal-save-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "medal-save-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary folder from " + pattern);
+        path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
