@@ -83,17 +83,17 @@ bool TweenControl<Self>::IsPlaying() const {
 template <class Self>
 void TweenControl<Self>::Kill() {
     const TweenNode* n = node();
-    if (n && n->parent == kNoTween) manager_->Kill(slot_);
+    if (n && n->parent == kNoTween) manager_->KillSlot(slot_);
 }
 
 template <class Self>
 void TweenControl<Self>::Complete() {
-    if (node()) manager_->Complete(slot_);
+    if (node()) manager_->CompleteSlot(slot_);
 }
 
 template <class Self>
 void TweenControl<Self>::Restart() {
-    if (node()) manager_->Restart(slot_);
+    if (node()) manager_->RestartSlot(slot_);
 }
 
 template class TweenControl<Tween>;

@@ -12,8 +12,8 @@ struct TweenNode;
 // What Tween and Sequence handles share: settings that chain, and control of a running tween.
 // A handle names its tween by slot and generation, so one kept after the tween has ended (or
 // was killed) is harmless: every call on it does nothing and the queries answer false.
-// Settings take effect when set before the tween starts (the frame after it is made).
-// Tweens inside a sequence are played by it: control them through the sequence.
+// Chain the settings where the tween is made: delay and loops are fixed once it has started or
+// sits in a sequence. Tweens inside a sequence are played by it: control them through it.
 template <class Self>
 class TweenControl {
 public:

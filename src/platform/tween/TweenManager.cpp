@@ -322,7 +322,7 @@ bool TweenManager::AdvanceTo(std::uint32_t slot, double elapsed) {
     if (elapsed < full) return true;
     n.complete = true;
     if (!Call(n.onComplete, slot)) return false;
-    if (n.autoKill && n.parent == kNoTween) Kill(slot);
+    if (n.autoKill && n.parent == kNoTween) KillSlot(slot);
     return true;
 }
 
@@ -421,7 +421,7 @@ int TweenManager::Kill(const void* target) {
         const Entry e = active_[i];
         const TweenNode* n = Live(e.slot, e.generation);
         if (n && n->parent == kNoTween && Matches(*n, target)) {
-            Kill(e.slot);
+            KillSlot(e.slot);
             ++killed;
         }
     }
@@ -432,7 +432,7 @@ void TweenManager::KillAll() {
     for (std::size_t i = 0; i < active_.size(); ++i) {
         const Entry e = active_[i];
         const TweenNode* n = Live(e.slot, e.generation);
-        if (n && n->parent == kNoTween) Kill(e.slot);
+        if (n && n->parent == kNoTween) KillSlot(e.slot);
     }
 }
 
@@ -445,20 +445,20 @@ bool TweenManager::IsPlaying(const void* target) const {
     return false;
 }
 
-void TweenManager::Kill(std::uint32_t slot) {
+void TweenManager::KillSlot(std::uint32_t slot) {
     TweenNode& n = nodes_[slot];
     if (!n.alive) return;
     n.alive = false;
     ++n.generation;
     --liveCount_;
     for (const SequenceItem& item : n.items)
-        if (item.child != kNoTween) Kill(item.child);
+        if (item.child != kNoTween) KillSlot(item.child);
     // A callback of this very tween may be running: its record is freed when the run ends.
     if (running_ > 0) toRelease_.push_back(slot);
     else Release(slot);
 }
 
-void TweenManager::Complete(std::uint32_t slot) {
+void TweenManager::CompleteSlot(std::uint32_t slot) {
     TweenNode& n = nodes_[slot];
     if (n.parent != kNoTween || n.complete) return;
     if (n.loops < 0 && n.duration > 0.0) {
@@ -471,7 +471,7 @@ void TweenManager::Complete(std::uint32_t slot) {
     FinishRun();
 }
 
-void TweenManager::Restart(std::uint32_t slot) {
+void TweenManager::RestartSlot(std::uint32_t slot) {
     TweenNode& n = nodes_[slot];
     if (n.parent != kNoTween) return;
     ++running_;

@@ -114,9 +114,9 @@ private:
     bool Matches(const TweenNode& node, const void* target) const;
 
     // Control, called through the handles.
-    void Kill(std::uint32_t slot);
-    void Complete(std::uint32_t slot);
-    void Restart(std::uint32_t slot);
+    void KillSlot(std::uint32_t slot);
+    void CompleteSlot(std::uint32_t slot);
+    void RestartSlot(std::uint32_t slot);
     void AddItem(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration,
                  double at);
     void AddCallback(std::uint32_t sequence, std::function<void()> fn);
