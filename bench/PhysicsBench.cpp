@@ -1,0 +1,407 @@
+// The medal table's physics step, the same scene in three variants in one binary, so that every
+// ratio comes from one run:
+//   Baseline  plain Bullet with the best tuned settings found before the medal physics existed
+//   Bare      Bullet driven directly, with the medal contacts, contact sleeping and settings of ours
+//   Layer     the engine layer: scene objects with Rigidbody and collider components
+// Each runs a fill, a stretch of shelf motion (the timed part), then stops the shelf and measures
+// how still the pile lies. Counters per run; the summary at the end prints the ratios.
+#include <benchmark/benchmark.h>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "TableScenario.h"
+#include "platform/physics/ContactSleeping.h"
+#include "platform/physics/MedalCollision.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace {
+
+// Every heap allocation of the process: operator new, and Bullet's allocator (which uses malloc).
+std::atomic<long long> gAllocations{0};
+
+void* CountingBulletAlloc(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void CountingBulletFree(void* p) { std::free(p); }
+
+}  // namespace
+
+void* operator new(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace medal::bench {
+namespace {
+
+btTransform BoxPose(const btVector3& center) {
+    btTransform t;
+    t.setIdentity();
+    t.setOrigin(center);
+    return t;
+}
+
+// What both Bullet variants share: the world objects, the table's bodies and the medal pool.
+class BulletTable : public TableDriver {
+public:
+    BulletTable(const TableLayout& layout, int medals, btDefaultCollisionConfiguration* config)
+        : layout_(layout),
+          config_(config),
+          dispatcher_(config_.get()),
+          world_(&dispatcher_, &broadphase_, &solver_, config_.get()),
+          medalShape_(btVector3(layout.medalRadius, layout.medalHalfHeight, layout.medalRadius)) {
+        dispatcher_.setDispatcherFlags(dispatcher_.getDispatcherFlags() &
+                                       ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        for (const TableBox& b : StaticBoxes(layout)) AddStatic(b);
+        TableBox shelf = ShelfBox(layout);
+        shapes_.push_back(std::make_unique<btBoxShape>(shelf.half));
+        shelfState_ = std::make_unique<btDefaultMotionState>(BoxPose(shelf.center));
+        shelf_ = std::make_unique<btRigidBody>(0, shelfState_.get(), shapes_.back().get());
+        shelf_->setCollisionFlags(shelf_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        shelf_->setFriction(layout.friction);
+        world_.addRigidBody(shelf_.get());
+        btVector3 inertia = layout.MedalInertia();
+        for (int i = 0; i < medals; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(layout.medalMass, nullptr, &medalShape_, inertia);
+            info.m_friction = layout.friction;
+            medals_.push_back(std::make_unique<btRigidBody>(info));
+            medals_.back()->setCcdMotionThreshold(0.0075f);
+            medals_.back()->setCcdSweptSphereRadius(0.006f);
+        }
+    }
+    ~BulletTable() override {
+        for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i) {
+            world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
+        }
+    }
+
+    MedalReading Read(int i) override {
+        const btRigidBody& b = *medals_[i];
+        return {b.getWorldTransform(), b.getLinearVelocity(), Asleep(b)};
+    }
+
+    const btCylinderShape& medalShape() const { return medalShape_; }
+
+protected:
+    virtual bool Asleep(const btRigidBody& b) const { return b.getActivationState() == ISLAND_SLEEPING; }
+
+    void Place(btRigidBody& b, const btTransform& pose, const btVector3& velocity) {
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+        b.setLinearVelocity(velocity);
+        b.setAngularVelocity(btVector3(0, 0, 0));
+        b.setInterpolationLinearVelocity(velocity);
+        b.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        b.clearForces();
+    }
+
+    btTransform ShelfPose(float z) const {
+        btVector3 c = ShelfBox(layout_).center;
+        return BoxPose(btVector3(c.x(), c.y(), z));
+    }
+
+    void AddStatic(const TableBox& b) {
+        shapes_.push_back(std::make_unique<btBoxShape>(b.half));
+        statics_.push_back(std::make_unique<btRigidBody>(0, nullptr, shapes_.back().get()));
+        statics_.back()->setWorldTransform(BoxPose(b.center));
+        statics_.back()->setFriction(layout_.friction);
+        world_.addRigidBody(statics_.back().get());
+    }
+
+    const TableLayout& layout_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btCylinderShape medalShape_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::unique_ptr<btRigidBody>> statics_;
+    std::unique_ptr<btDefaultMotionState> shelfState_;
+    std::unique_ptr<btRigidBody> shelf_;
+    std::vector<std::unique_ptr<btRigidBody>> medals_;
+};
+
+btDefaultCollisionConfiguration* BaselineConfiguration() {
+    auto* config = new btDefaultCollisionConfiguration();
+    config->setConvexConvexMultipointIterations();
+    config->setPlaneConvexMultipointIterations();
+    return config;
+}
+
+// Plain Bullet as tuned before: multipoint GJK contacts, 0.005 breaking threshold, CCD, Bullet's
+// own substeps (the shelf moved once per step through its motion state) and Bullet's sleeping.
+class BaselineDriver : public BulletTable {
+public:
+    BaselineDriver(const TableLayout& layout, int medals) : BulletTable(layout, medals, BaselineConfiguration()) {
+        gContactBreakingThreshold = 0.005f;
+        gDbvtMargin = 0.05f;  // Bullet's own; the tuned setup left it
+    }
+    void Spawn(int i, const btTransform& pose, const btVector3& velocity) override {
+        Place(*medals_[i], pose, velocity);
+        world_.addRigidBody(medals_[i].get());
+        medals_[i]->activate(true);
+    }
+    void Remove(int i) override { world_.removeRigidBody(medals_[i].get()); }
+    void MoveShelf(float z) override {
+        shelfState_->setWorldTransform(ShelfPose(z));
+        shelf_->activate(true);
+        moved_ = true;
+    }
+    void Step(float dt) override {
+        world_.stepSimulation(dt, 3, dt / 3);
+        if (!moved_) shelf_->forceActivationState(ISLAND_SLEEPING);
+        moved_ = false;
+    }
+
+private:
+    bool moved_ = false;
+};
+
+PhysicsSettings& BenchSettings() {
+    static PhysicsSettings settings;
+    return settings;
+}
+
+btDefaultCollisionConfiguration* PooledConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = BenchSettings().manifoldPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = BenchSettings().algorithmPoolSize;
+    return new btDefaultCollisionConfiguration(info);
+}
+
+// Bullet driven by hand with our contacts, sleeping and settings: what the layer adds on top of
+// this is its overhead.
+class BareDriver : public BulletTable {
+public:
+    BareDriver(const TableLayout& layout, int medals)
+        : BulletTable(layout, medals, PooledConfiguration()), collision_(BenchSettings()), sleeping_(BenchSettings()) {
+        BenchSettings().ApplyTo(world_, dispatcher_);
+        collision_.Register(dispatcher_, *config_);
+        for (auto& m : medals_) {
+            m->setCcdMotionThreshold(BenchSettings().ccdMotionThreshold);
+            m->setCcdSweptSphereRadius(BenchSettings().ccdSweptSphereRadius);
+        }
+        from_ = to_ = shelf_->getWorldTransform();
+    }
+    void Spawn(int i, const btTransform& pose, const btVector3& velocity) override {
+        Place(*medals_[i], pose, velocity);
+        world_.addRigidBody(medals_[i].get());
+        sleeping_.Add(*medals_[i], layout_.medalMass, layout_.MedalInertia());
+    }
+    void Remove(int i) override {
+        sleeping_.WakeTouching(*medals_[i], dispatcher_);
+        sleeping_.Remove(*medals_[i]);
+        world_.removeRigidBody(medals_[i].get());
+    }
+    void MoveShelf(float z) override {
+        from_ = shelf_->getWorldTransform();
+        to_ = ShelfPose(z);
+        moving_ = true;
+        shelf_->forceActivationState(ACTIVE_TAG);
+    }
+    void Step(float dt) override {
+        int n = BenchSettings().substeps;
+        for (int i = 0; i < n; ++i) {
+            if (moving_) {
+                btTransform t = from_;
+                t.setOrigin(from_.getOrigin().lerp(to_.getOrigin(), btScalar(i + 1) / n));
+                shelf_->setWorldTransform(t);
+            }
+            world_.stepSimulation(dt / n, 0, dt / n);
+            sleeping_.Update(dispatcher_, dt / n, btVector3(0, 1, 0));
+        }
+        if (!moving_) {
+            shelf_->setLinearVelocity(btVector3(0, 0, 0));
+            shelf_->forceActivationState(ISLAND_SLEEPING);
+        }
+        moving_ = false;
+    }
+    long long fallbacks() const override { return collision_.fallbackCount(); }
+
+protected:
+    bool Asleep(const btRigidBody& b) const override { return sleeping_.IsFrozen(b); }
+
+private:
+    MedalCollision collision_;
+    ContactSleeping sleeping_;
+    btTransform from_, to_;
+    bool moving_ = false;
+};
+
+// Real overlap of resting medals, from GJK on the shapes without their margins (a manifold's
+// depth is not the real overlap), and of medals with the table top.
+struct Overlap {
+    double max = 0;
+    double mean = 0;
+};
+
+Overlap MeasureOverlap(TableScenario& scenario, TableDriver& driver, const TableLayout& layout,
+                       const btCylinderShape& shape) {
+    std::vector<int> on = scenario.MedalsOnTable();
+    std::vector<btTransform> poses;
+    for (int i : on) poses.push_back(driver.Read(i).pose);
+    Overlap o;
+    int touching = 0;
+    btScalar reach = 2 * layout.medalRadius + 0.005f;
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const btVector3 a = poses[i].getBasis().getColumn(1);
+        btScalar low = poses[i].getOrigin().y() - (layout.medalHalfHeight * std::fabs(a.y()) +
+                                                   layout.medalRadius * std::sqrt(std::max(0.0f, 1 - a.y() * a.y())));
+        double table = layout.tableTop - low;
+        if (table > -0.0005) {
+            o.max = std::max(o.max, table);
+            o.mean += std::max(0.0, table);
+            ++touching;
+        }
+        for (size_t j = i + 1; j < poses.size(); ++j) {
+            if ((poses[i].getOrigin() - poses[j].getOrigin()).length2() > reach * reach) continue;
+            btGjkEpaSolver2::sResults r;
+            btGjkEpaSolver2::SignedDistance(&shape, poses[i], &shape, poses[j], btVector3(1, 0, 0), r);
+            double d = r.distance - 2 * shape.getMargin();
+            if (d > 0.0005) continue;
+            o.max = std::max(o.max, -d);
+            o.mean += std::max(0.0, -d);
+            ++touching;
+        }
+    }
+    if (touching) o.mean /= touching;
+    return o;
+}
+
+struct Figures {
+    double msPerStep = 0;
+    double realtime = 0;
+    double stillShare = 0;
+    double driftMm = 0;
+    double maxOverlapMm = 0;
+    double meanOverlapMm = 0;
+    double lost = 0;
+    double allocationsPerStep = 0;
+    double onTable = 0;
+    double fallbacks = 0;
+};
+
+std::map<std::string, Figures>& Results() {
+    static std::map<std::string, Figures> results;
+    return results;
+}
+
+template <class Driver>
+void RunTable(benchmark::State& state, const char* variant) {
+    const int medals = static_cast<int>(state.range(0));
+    TableLayout layout;
+    layout.bays = medals / 300;
+    Driver driver(layout, medals);
+    TableScenario scenario(layout, driver, medals, 20240611u);
+    scenario.Fill();
+    scenario.Run(2.0f);
+
+    long long allocationsBefore = gAllocations.load();
+    int steps = 0;
+    double onTable = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        scenario.Step();
+        ++steps;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    long long allocations = gAllocations.load() - allocationsBefore;
+    onTable = static_cast<double>(scenario.MedalsOnTable().size());
+
+    // The shelf stops and nothing more comes in: how still does the pile lie?
+    scenario.shelfMoving = false;
+    scenario.spawning = false;
+    scenario.Run(3.0f);
+    std::vector<int> resting = scenario.MedalsOnTable();
+    int still = 0;
+    std::vector<btVector3> before;
+    for (int i : resting) {
+        MedalReading m = driver.Read(i);
+        still += m.asleep || m.velocity.length() < 0.001f;
+        before.push_back(m.pose.getOrigin());
+    }
+    scenario.Run(5.0f);
+    double drift = 0;
+    for (size_t k = 0; k < resting.size(); ++k) drift += (driver.Read(resting[k]).pose.getOrigin() - before[k]).length();
+    Overlap overlap = MeasureOverlap(scenario, driver, layout, driver.medalShape());
+
+    Figures f;
+    f.msPerStep = 1000.0 * wall / steps;
+    f.realtime = steps * TableScenario::kStep / wall;
+    f.stillShare = resting.empty() ? 0 : 100.0 * still / resting.size();
+    f.driftMm = resting.empty() ? 0 : 1000.0 * drift / resting.size();
+    f.maxOverlapMm = 1000.0 * overlap.max;
+    f.meanOverlapMm = 1000.0 * overlap.mean;
+    f.lost = scenario.lost();
+    f.allocationsPerStep = static_cast<double>(allocations) / steps;
+    f.onTable = onTable;
+    f.fallbacks = static_cast<double>(driver.fallbacks());
+    Results()[std::string(variant) + "/" + std::to_string(medals)] = f;
+
+    state.counters["realtime_factor"] = f.realtime;
+    state.counters["still_pct_3s"] = f.stillShare;
+    state.counters["drift_mm_5s"] = f.driftMm;
+    state.counters["max_overlap_mm"] = f.maxOverlapMm;
+    state.counters["mean_overlap_mm"] = f.meanOverlapMm;
+    state.counters["lost"] = f.lost;
+    state.counters["allocs_per_step"] = f.allocationsPerStep;
+    state.counters["on_table"] = f.onTable;
+    state.counters["fallbacks"] = f.fallbacks;
+}
+
+void BM_Baseline(benchmark::State& s) { RunTable<BaselineDriver>(s, "baseline"); }
+void BM_Bare(benchmark::State& s) { RunTable<BareDriver>(s, "bare"); }
+
+BENCHMARK(BM_Baseline)->Arg(300)->Arg(1200)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bare)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PrintSummary() {
+    std::printf("\n%-16s %9s %9s %8s %9s %9s %9s %6s %8s %8s %9s\n", "variant/medals", "ms/step", "realtime",
+                "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "onTable", "fallbacks");
+    for (const auto& [name, f] : Results()) {
+        std::printf("%-16s %9.3f %9.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.0f %9.0f\n", name.c_str(), f.msPerStep,
+                    f.realtime, f.stillShare, f.driftMm, f.maxOverlapMm, f.meanOverlapMm, f.lost, f.allocationsPerStep,
+                    f.onTable, f.fallbacks);
+    }
+    auto ratio = [](const char* label, const char* a, const char* b) {
+        auto& r = Results();
+        if (r.count(a) && r.count(b)) std::printf("%-44s %6.2fx\n", label, r[a].msPerStep / r[b].msPerStep);
+    };
+    ratio("overhead: layer / bare Bullet, 300 medals", "layer/300", "bare/300");
+    ratio("overhead: layer / bare Bullet, 1200 medals", "layer/1200", "bare/1200");
+    ratio("growth: layer 1200 / 300 medals", "layer/1200", "layer/300");
+    ratio("growth: bare 1200 / 300 medals", "bare/1200", "bare/300");
+    ratio("speed-up: tuned baseline / layer, 300", "baseline/300", "layer/300");
+    ratio("speed-up: tuned baseline / layer, 1200", "baseline/1200", "layer/1200");
+    ratio("growth: baseline 1200 / 300 medals", "baseline/1200", "baseline/300");
+}
+
+}  // namespace
+}  // namespace medal::bench
+
+int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(CountingBulletAlloc, CountingBulletFree);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    medal::bench::PrintSummary();
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "platform/physics/MedalContactAlgorithm.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/MedalCollision.h"
+#include "platform/physics/MedalContact.h"
+
+namespace medal {
+
+namespace {
+
+bool IsMedal(const btCollisionShape* shape) {
+    return shape->getShapeType() == CYLINDER_SHAPE_PROXYTYPE &&
+           static_cast<const btCylinderShape*>(shape)->getUpAxis() == 1;
+}
+
+MedalShape ToMedal(const btCollisionObjectWrapper* w) {
+    btVector3 half = static_cast<const btCylinderShape*>(w->getCollisionShape())->getHalfExtentsWithMargin();
+    return MedalShape::FromTransform(w->getWorldTransform(), half.x(), half.y());
+}
+
+// Contacts of the medal `x` with whatever `y` holds, relative to (x, y).
+void Collide(const btCollisionObjectWrapper* x, const btCollisionObjectWrapper* y, btScalar maxDistance,
+             const PhysicsSettings& settings, MedalContactSet& out) {
+    MedalShape medal = ToMedal(x);
+    const btCollisionShape* shape = y->getCollisionShape();
+    const btTransform& t = y->getWorldTransform();
+    switch (shape->getShapeType()) {
+        case CYLINDER_SHAPE_PROXYTYPE:
+            CollideMedalMedal(medal, ToMedal(y), maxDistance, settings, out);
+            break;
+        case BOX_SHAPE_PROXYTYPE:
+            CollideMedalBox(medal, t, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(),
+                            maxDistance, settings, out);
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            CollideMedalSphere(medal, t.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius(),
+                               maxDistance, out);
+            break;
+        default: {
+            const btTriangleShape* tri = static_cast<const btTriangleShape*>(shape);
+            const btVector3 v[3] = {t * tri->m_vertices1[0], t * tri->m_vertices1[1], t * tri->m_vertices1[2]};
+            CollideMedalTriangle(medal, v, maxDistance, settings, out);
+        }
+    }
+}
+
+}  // namespace
+
+btCollisionAlgorithm* MedalContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
+    const btCollisionObjectWrapper* body1) {
+    const btCollisionShape* s0 = body0->getCollisionShape();
+    const btCollisionShape* s1 = body1->getCollisionShape();
+    bool cylinders0 = s0->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
+    bool cylinders1 = s1->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
+    if ((cylinders0 && !IsMedal(s0)) || (cylinders1 && !IsMedal(s1))) return owner.Fallback(ci, body0, body1);
+    void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MedalContactAlgorithm));
+    return new (memory) MedalContactAlgorithm(ci, body0, body1, settings);
+}
+
+MedalContactAlgorithm::MedalContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                                             const btCollisionObjectWrapper* body0,
+                                             const btCollisionObjectWrapper* body1,
+                                             const PhysicsSettings& settings)
+    : btActivatingCollisionAlgorithm(ci, body0, body1), settings_(settings), manifold_(ci.m_manifold) {
+    if (!manifold_ && m_dispatcher->needsCollision(body0->getCollisionObject(), body1->getCollisionObject())) {
+        manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+        ownsManifold_ = true;
+    }
+}
+
+MedalContactAlgorithm::~MedalContactAlgorithm() {
+    if (ownsManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
+}
+
+void MedalContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
+    if (manifold_ && ownsManifold_) manifolds.push_back(manifold_);
+}
+
+void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
+                                             const btCollisionObjectWrapper* body1,
+                                             const btDispatcherInfo&, btManifoldResult* result) {
+    btPersistentManifold* manifold = ownsManifold_ ? manifold_ : result->getPersistentManifold();
+    if (!manifold) return;
+    bool medalFirst = body0->getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
+    MedalContactSet set;
+    Collide(medalFirst ? body0 : body1, medalFirst ? body1 : body0, manifold->getContactBreakingThreshold(),
+            settings_, set);
+    // Into Bullet's terms for (body0, body1): a point on body1 and the normal from it to body0.
+    btVector3 normalOnB[MedalContactSet::kMaxPoints], pointOnB[MedalContactSet::kMaxPoints];
+    btScalar distance[MedalContactSet::kMaxPoints];
+    for (int i = 0; i < set.count; ++i) {
+        const MedalContactPoint& p = set.points[i];
+        distance[i] = p.distance;
+        normalOnB[i] = medalFirst ? p.normalOnOther : -p.normalOnOther;
+        pointOnB[i] = medalFirst ? p.pointOnOther : p.pointOnOther + p.normalOnOther * p.distance;
+    }
+    if (!ownsManifold_) {
+        for (int i = 0; i < set.count; ++i) result->addContactPoint(normalOnB[i], pointOnB[i], distance[i]);
+        return;
+    }
+    result->setPersistentManifold(manifold_);
+    WriteManifold(body0, normalOnB, pointOnB, distance, set.count);
+}
+
+void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
+                                          const btVector3* pointOnB, const btScalar* distance, int count) {
+    const btCollisionObject* a = manifold_->getBody0();
+    const btCollisionObject* b = manifold_->getBody1();
+    bool swapped = a != body0->getCollisionObject();
+    btScalar match2 = manifold_->getContactBreakingThreshold() * manifold_->getContactBreakingThreshold();
+    int oldCount = manifold_->getNumContacts();
+    bool taken[MedalContactSet::kMaxPoints] = {};
+    btManifoldPoint fresh[MedalContactSet::kMaxPoints];
+    for (int i = 0; i < count; ++i) {
+        btVector3 normal = swapped ? -normalOnB[i] : normalOnB[i];
+        btVector3 onB = swapped ? pointOnB[i] + normalOnB[i] * distance[i] : pointOnB[i];
+        btVector3 onA = onB + normal * distance[i];
+        btManifoldPoint pt(a->getWorldTransform().invXform(onA), b->getWorldTransform().invXform(onB), normal,
+                           distance[i]);
+        pt.m_positionWorldOnA = onA;
+        pt.m_positionWorldOnB = onB;
+        pt.m_combinedFriction = gCalculateCombinedFrictionCallback(a, b);
+        pt.m_combinedRestitution = gCalculateCombinedRestitutionCallback(a, b);
+        pt.m_combinedRollingFriction = gCalculateCombinedRollingFrictionCallback(a, b);
+        pt.m_combinedSpinningFriction = gCalculateCombinedSpinningFrictionCallback(a, b);
+        btPlaneSpace1(normal, pt.m_lateralFrictionDir1, pt.m_lateralFrictionDir2);
+        // The same place on the body as last step keeps last step's impulses: warm starting.
+        int nearest = -1;
+        btScalar nearest2 = match2;
+        for (int j = 0; j < oldCount; ++j) {
+            btScalar d2 = (manifold_->getContactPoint(j).m_localPointB - pt.m_localPointB).length2();
+            if (!taken[j] && d2 < nearest2) {
+                nearest = j;
+                nearest2 = d2;
+            }
+        }
+        if (nearest >= 0) {
+            const btManifoldPoint& old = manifold_->getContactPoint(nearest);
+            taken[nearest] = true;
+            pt.m_appliedImpulse = old.m_appliedImpulse;
+            pt.m_appliedImpulseLateral1 = old.m_appliedImpulseLateral1;
+            pt.m_appliedImpulseLateral2 = old.m_appliedImpulseLateral2;
+            pt.m_prevRHS = old.m_prevRHS;
+            pt.m_lifeTime = old.m_lifeTime + 1;
+        }
+        fresh[i] = pt;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i < oldCount) {
+            manifold_->getContactPoint(i) = fresh[i];
+        } else {
+            manifold_->addManifoldPoint(fresh[i]);
+        }
+    }
+    while (manifold_->getNumContacts() > count) manifold_->removeContactPoint(manifold_->getNumContacts() - 1);
+}
+
+}  // namespace medal

@@ -1,0 +1,51 @@
+#pragma once
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <LinearMath/btVector3.h>
+
+class btPersistentManifold;
+
+namespace medal {
+
+struct PhysicsSettings;
+class MedalCollision;
+
+// Bullet's dispatcher runs this for every pair of a medal (a y-up btCylinderShape) with a medal,
+// a box, a sphere or a mesh triangle. A pair of its own gets a manifold that is rewritten as a
+// whole each step, old points matched to new ones for warm starting; triangles of a mesh share
+// the mesh's manifold and go through Bullet's usual point cache.
+class MedalContactAlgorithm : public btActivatingCollisionAlgorithm {
+public:
+    MedalContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                          const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const PhysicsSettings& settings);
+    ~MedalContactAlgorithm() override;
+
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& info, btManifoldResult* result) override;
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;  // fast medals are swept by the world's continuous collision instead
+    }
+    void getAllContactManifolds(btManifoldArray& manifolds) override;
+
+    struct CreateFunc : public btCollisionAlgorithmCreateFunc {
+        CreateFunc(const PhysicsSettings& settings, MedalCollision& owner)
+            : settings(settings), owner(owner) {}
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* body0,
+                                                       const btCollisionObjectWrapper* body1) override;
+        const PhysicsSettings& settings;
+        MedalCollision& owner;
+    };
+
+private:
+    void WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
+                       const btVector3* pointOnB, const btScalar* distance, int count);
+
+    const PhysicsSettings& settings_;
+    btPersistentManifold* manifold_;
+    bool ownsManifold_ = false;
+};
+
+}  // namespace medal

@@ -1,0 +1,50 @@
+#include "platform/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include <btBulletCollisionCommon.h>
+
+namespace medal {
+
+const std::vector<TriggerTracker::Event>& TriggerTracker::Update(btDispatcher& dispatcher) {
+    previous_.swap(current_);
+    current_.clear();
+    for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if (a->hasContactResponse() && b->hasContactResponse()) continue;
+        bool overlapping = false;
+        for (int k = 0; k < m->getNumContacts() && !overlapping; ++k) {
+            overlapping = m->getContactPoint(k).getDistance() < 0;
+        }
+        if (overlapping) current_.push_back(a < b ? Pair{a, b} : Pair{b, a});
+    }
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+
+    events_.clear();
+    auto was = previous_.begin(), is = current_.begin();
+    while (was != previous_.end() || is != current_.end()) {
+        if (is == current_.end() || (was != previous_.end() && *was < *is)) {
+            events_.push_back({was->a, was->b, TriggerPhase::Exit});
+            ++was;
+        } else if (was == previous_.end() || *is < *was) {
+            events_.push_back({is->a, is->b, TriggerPhase::Enter});
+            ++is;
+        } else {
+            events_.push_back({is->a, is->b, TriggerPhase::Stay});
+            ++was;
+            ++is;
+        }
+    }
+    return events_;
+}
+
+void TriggerTracker::Forget(const btCollisionObject* body) {
+    current_.erase(std::remove_if(current_.begin(), current_.end(),
+                                  [body](const Pair& p) { return p.a == body || p.b == body; }),
+                   current_.end());
+}
+
+}  // namespace medal
