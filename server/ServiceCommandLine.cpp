@@ -1,0 +1,80 @@
+#include "server/ServiceCommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace medal {
+
+const char* const ServiceCommandLine::kUsage =
+    "usage: medal-ranking [--listen ADDR:PORT] [--data DIR] [--postgres CONNINFO]\n"
+    "                     [--secret-file FILE] [--help]\n"
+    "  --listen ADDR:PORT    address to serve on (default 127.0.0.1:8787; port 0 picks a free one)\n"
+    "  --data DIR            data folder: the SQLite database and the generated token secret\n"
+    "                        (default $XDG_DATA_HOME/medal-ranking or ~/.local/share/medal-ranking)\n"
+    "  --postgres CONNINFO   store in this PostgreSQL database instead of SQLite\n"
+    "  --secret-file FILE    read the token secret from FILE (the same file for every process\n"
+    "                        sharing one database) instead of generating one in the data folder\n"
+    "  --help                show this text\n";
+
+namespace {
+
+bool ParseListen(const std::string& text, ServiceOptions& options) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const std::string portText = text.substr(colon + 1);
+    int port = -1;
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (error != std::errc() || end != portText.data() + portText.size() || port < 0 || port > 65535) {
+        return false;
+    }
+    options.host = host;
+    options.port = port;
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path ServiceCommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "medal-ranking";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "medal-ranking";
+    }
+    return "medal-ranking-data";
+}
+
+std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::string>& args,
+                                                        bool& help, std::string& error) {
+    ServiceOptions options;
+    options.dataDir = DefaultDataDir();
+    help = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            help = true;
+            return options;
+        }
+        if (arg != "--listen" && arg != "--data" && arg != "--postgres" && arg != "--secret-file") {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--listen" && !ParseListen(value, options)) {
+            error = "--listen takes ADDR:PORT, for example 127.0.0.1:8787";
+            return std::nullopt;
+        }
+        if (arg == "--data") options.dataDir = value;
+        if (arg == "--postgres") options.postgres = value;
+        if (arg == "--secret-file") options.secretFile = value;
+    }
+    return options;
+}
+
+}  // namespace medal

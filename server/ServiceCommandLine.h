@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/ServiceOptions.h"
+
+namespace medal {
+
+// medal-ranking [--listen ADDR:PORT] [--data DIR] [--postgres CONNINFO] [--secret-file FILE] [--help]
+class ServiceCommandLine {
+public:
+    static const char* const kUsage;
+
+    // The options, or nothing with `error` set; `help` is set when --help was asked for.
+    static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args, bool& help,
+                                               std::string& error);
+    // $XDG_DATA_HOME/medal-ranking, else ~/.local/share/medal-ranking.
+    static std::filesystem::path DefaultDataDir();
+};
+
+}  // namespace medal

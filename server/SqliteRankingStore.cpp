@@ -1,0 +1,137 @@
+#include "server/SqliteRankingStore.h"
+
+#include <iterator>
+
+namespace medal {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS ranking_entries (
+    node TEXT NOT NULL,
+    uid TEXT NOT NULL,
+    name TEXT NOT NULL,
+    time_date TEXT NOT NULL,
+    win INTEGER NOT NULL,
+    bet INTEGER NOT NULL,
+    odds REAL NOT NULL,
+    PRIMARY KEY (node, uid)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS ranking_entries_by_odds ON ranking_entries (node, odds, uid);
+CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+)sql";
+
+constexpr const char* kUpsertEntry = R"sql(
+INSERT INTO ranking_entries (node, uid, name, time_date, win, bet, odds)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)
+ON CONFLICT (node, uid) DO UPDATE SET
+    name = excluded.name, time_date = excluded.time_date,
+    win = excluded.win, bet = excluded.bet, odds = excluded.odds)sql";
+
+constexpr const char* kUpsertNode = R"sql(
+INSERT INTO nodes (path, value) VALUES (?1, ?2)
+ON CONFLICT (path) DO UPDATE SET value = excluded.value)sql";
+
+constexpr const char* kSelectEntry =
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 AND uid = ?2";
+
+constexpr const char* kSelectNode = "SELECT value FROM nodes WHERE path = ?1";
+
+// One statement per order: the column is chosen from this table, never from request text.
+// The newest-first scan with LIMIT keeps the work bounded; the caller turns it round.
+constexpr const char* kLastBy[] = {
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
+    "ORDER BY name DESC, uid DESC LIMIT ?2",
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
+    "ORDER BY uid DESC LIMIT ?2",
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
+    "ORDER BY time_date DESC, uid DESC LIMIT ?2",
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
+    "ORDER BY win DESC, uid DESC LIMIT ?2",
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
+    "ORDER BY bet DESC, uid DESC LIMIT ?2",
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
+    "ORDER BY odds DESC, uid DESC LIMIT ?2",
+};
+
+static_assert(std::size(kLastBy) == static_cast<std::size_t>(RankingOrder::Odds) + 1);
+
+RankingEntry ReadEntry(const SqliteStatement& row) {
+    return RankingEntry{row.Text(0), row.Text(1), row.Text(2),
+                        row.Integer(3), row.Integer(4), row.Real(5)};
+}
+
+}  // namespace
+
+SqliteRankingStore::SqliteRankingStore(std::filesystem::path file, int connections,
+                                       int busyTimeoutMs)
+    : file_(std::move(file)),
+      busyTimeoutMs_(busyTimeoutMs),
+      pool_(static_cast<std::size_t>(connections), [this] { return Open(); }) {
+    auto connection = pool_.Acquire();
+    connection->Exec("PRAGMA journal_mode = WAL");
+    connection->Exec(kSchema);
+}
+
+std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
+    auto connection = std::make_unique<SqliteConnection>(file_.string(), busyTimeoutMs_);
+    connection->Exec("PRAGMA synchronous = FULL");
+    return connection;
+}
+
+void SqliteRankingStore::Commit(const WriteBatch& batch) {
+    auto connection = pool_.Acquire();
+    // IMMEDIATE takes the write lock up front, so two writers queue on the busy timeout
+    // instead of one failing when it tries to upgrade a read lock.
+    connection->Exec("BEGIN IMMEDIATE");
+    try {
+        for (const auto& [node, entry] : batch.entries) {
+            connection->Statement(kUpsertEntry)
+                .Bind(1, node).Bind(2, entry.uid).Bind(3, entry.name).Bind(4, entry.timeDate)
+                .Bind(5, entry.win).Bind(6, entry.bet).Bind(7, entry.odds)
+                .Run();
+        }
+        for (const auto& [path, value] : batch.nodes) {
+            connection->Statement(kUpsertNode).Bind(1, path).Bind(2, value).Run();
+        }
+        connection->Exec("COMMIT");
+    } catch (...) {
+        try {
+            connection->Exec("ROLLBACK");
+        } catch (const StoreError&) {
+            connection.MarkBroken();
+        }
+        throw;
+    }
+}
+
+std::optional<RankingEntry> SqliteRankingStore::Entry(const std::string& node,
+                                                      const std::string& uid) {
+    auto connection = pool_.Acquire();
+    auto row = connection->Statement(kSelectEntry);
+    row.Bind(1, node).Bind(2, uid);
+    if (!row.Step()) return std::nullopt;
+    return ReadEntry(row);
+}
+
+std::vector<RankingEntry> SqliteRankingStore::LastByChild(const std::string& node,
+                                                          RankingOrder order, int limit) {
+    auto connection = pool_.Acquire();
+    auto row = connection->Statement(kLastBy[static_cast<int>(order)]);
+    row.Bind(1, node).Bind(2, static_cast<std::int64_t>(limit));
+    std::vector<RankingEntry> entries;
+    while (row.Step()) entries.push_back(ReadEntry(row));
+    return {entries.rbegin(), entries.rend()};
+}
+
+std::optional<std::string> SqliteRankingStore::Node(const std::string& path) {
+    auto connection = pool_.Acquire();
+    auto row = connection->Statement(kSelectNode);
+    row.Bind(1, path);
+    if (!row.Step()) return std::nullopt;
+    return row.Text(0);
+}
+
+std::string SqliteRankingStore::Describe() const { return "sqlite " + file_.string(); }
+
+}  // namespace medal

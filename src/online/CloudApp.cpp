@@ -1,0 +1,74 @@
+#include "online/CloudApp.h"
+
+#include <csignal>
+
+#include "online/CloudWorker.h"
+#include "server/ServiceLauncher.h"
+
+namespace medal {
+
+namespace {
+
+constexpr int kBuiltInWorkerThreads = 2;  // one player: the game's worker and a spare
+constexpr const char* kBuiltInFolder = "ranking";
+
+}  // namespace
+
+CloudApp::CloudApp()
+    : worker_(std::make_unique<CloudWorker>()),
+      auth_(new CloudAuth(*worker_)),
+      database_(new CloudDatabase(*worker_, *auth_)) {
+    // A peer that hangs up mid-answer must cost one failed request, not the whole game.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+CloudApp::~CloudApp() {
+    worker_.reset();  // first: its jobs use everything below
+    builtIn_.reset();
+}
+
+CloudApp& CloudApp::DefaultInstance() {
+    static CloudApp app;
+    return app;
+}
+
+void CloudApp::Configure(std::filesystem::path saveFolder, CredentialStore credentials) {
+    saveFolder_ = std::move(saveFolder);
+    auth_->Restore(std::move(credentials));
+}
+
+void CloudApp::SetServiceAddress(const std::string& address) {
+    if (addressSet_ && address == address_) return;
+    addressSet_ = true;
+    address_ = address;
+    if (address.empty()) return UseBuiltInService();
+    const std::string url = address.find("://") == std::string::npos ? "http://" + address : address;
+    worker_->Post([this, url] {
+        builtIn_.reset();
+        worker_->SetBaseUrl(url);
+    });
+}
+
+void CloudApp::UseBuiltInService() {
+    if (saveFolder_.empty()) {
+        return worker_->Post([this] {
+            builtIn_.reset();
+            worker_->SetBaseUrl({}, "no save folder for the built-in ranking service");
+        });
+    }
+    worker_->Post([this, folder = saveFolder_ / kBuiltInFolder] {
+        try {
+            ServiceOptions options;
+            options.port = 0;
+            options.dataDir = folder;
+            ServiceSettings settings;
+            settings.workerThreads = kBuiltInWorkerThreads;
+            builtIn_ = ServiceLauncher::Launch(options, settings);
+            worker_->SetBaseUrl("http://127.0.0.1:" + std::to_string(builtIn_->port()));
+        } catch (const std::exception& failure) {
+            worker_->SetBaseUrl({}, std::string("the built-in ranking service did not start: ") + failure.what());
+        }
+    });
+}
+
+}  // namespace medal

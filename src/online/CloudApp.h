@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "online/CloudAuth.h"
+#include "online/CloudDatabase.h"
+#include "online/CredentialStore.h"
+
+namespace medal {
+
+class CloudWorker;
+class RankingService;
+
+// The game's connection to the ranking service: its sign-in and its database, sharing one
+// worker thread. With no service address the app runs the service itself, in this process on
+// a loopback port over an SQLite file in the save folder, so rankings work on one machine
+// with no set-up; with an address it talks to that service.
+class CloudApp {
+public:
+    CloudApp();
+    CloudApp(const CloudApp&) = delete;
+    CloudApp& operator=(const CloudApp&) = delete;
+    ~CloudApp();
+
+    static CloudApp& DefaultInstance();
+
+    // Boot wiring, before any other use: where the built-in service keeps its data, and where
+    // the player's id and token are kept between runs.
+    void Configure(std::filesystem::path saveFolder, CredentialStore credentials);
+    // "" runs the built-in service; "http://host:port" or "https://host" uses that service
+    // ("host:port" means http). Setting the same address again changes nothing.
+    void SetServiceAddress(const std::string& address);
+
+    CloudAuth& auth() { return *auth_; }
+    CloudDatabase& database() { return *database_; }
+
+private:
+    void UseBuiltInService();
+
+    std::filesystem::path saveFolder_;
+    std::string address_;
+    bool addressSet_ = false;
+    std::unique_ptr<CloudWorker> worker_;
+    std::unique_ptr<CloudAuth> auth_;
+    std::unique_ptr<CloudDatabase> database_;
+    std::unique_ptr<RankingService> builtIn_;  // started and stopped on the worker thread
+};
+
+}  // namespace medal
