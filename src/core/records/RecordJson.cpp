@@ -19,7 +19,8 @@ using OutJson = nlohmann::ordered_json;  // keeps the record's field order in th
 
 // The JSON layer holds doubles. The float's shortest decimal keeps files short and readable; for
 // the rare float whose shortest decimal, read as a double and then narrowed, lands on a
-// neighbouring float (7.038531e-26 is one), the exact widened value is stored instead.
+// neighbouring float (checked over every finite float: only +-7.038531e-26), the exact widened
+// value is stored instead.
 double JsonNumber(float value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
@@ -74,9 +75,12 @@ std::string_view Decode(const InJson& json, float& out) {
     if (!json.is_number()) return "a number";
     const double value = json.get<double>();
     if (!(std::fabs(value) < kBeyondFloat)) return "a number a float can hold";
-    out = std::fabs(value) > std::numeric_limits<float>::max()
-              ? std::copysign(std::numeric_limits<float>::max(), static_cast<float>(value))
-              : static_cast<float>(value);
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    // Narrowing a double beyond the largest float is undefined, though it rounds to it.
+    if (std::fabs(value) > kLargest)
+        out = value < 0.0 ? -kLargest : kLargest;
+    else
+        out = static_cast<float>(value);
     return {};
 }
 
