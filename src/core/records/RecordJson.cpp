@@ -50,11 +50,16 @@ OutJson Encode(const std::array<bool, N>& values) {
 OutJson Encode(const std::vector<int>& values) { return OutJson(values); }
 
 OutJson Encode(const std::vector<Vec3>& vectors) {
+    // Built in place: a table of a thousand medals is saved at play-time save points.
     OutJson list = OutJson::array();
+    auto& entries = list.get_ref<OutJson::array_t&>();
+    entries.reserve(vectors.size());
     for (const Vec3& v : vectors) {
-        list.push_back({{"x", Encode(Storable(v.x, 0.0f))},
-                        {"y", Encode(Storable(v.y, 0.0f))},
-                        {"z", Encode(Storable(v.z, 0.0f))}});
+        OutJson& entry = entries.emplace_back(OutJson::value_t::object);
+        entry.get_ref<OutJson::object_t&>().reserve(3);
+        entry["x"] = JsonNumber(Storable(v.x, 0.0f));
+        entry["y"] = JsonNumber(Storable(v.y, 0.0f));
+        entry["z"] = JsonNumber(Storable(v.z, 0.0f));
     }
     return list;
 }
