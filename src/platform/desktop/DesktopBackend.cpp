@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/desktop/PngWriter.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/Letterbox.h"
 
 namespace medal {
@@ -77,8 +78,9 @@ AppEvents DesktopBackend::PollEvents() {
 void DesktopBackend::Render(SceneManager& scenes) {
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
-    ui_.clear();
-    renderer_->Render(scenes, ui_, w, h);
+    // Glyphs are rasterised at the pixel size they are shown at, so text stays sharp in any window.
+    FontLibrary::I().SetRasterScale(Letterbox::Fit(Vec2(w, h)).scale);
+    renderer_->Render(scenes, w, h);
 }
 
 void DesktopBackend::EndFrame(int targetFrameRate) {

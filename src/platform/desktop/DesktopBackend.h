@@ -36,7 +36,6 @@ private:
 
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;  // after the window: freed while its context lives
-    std::vector<const UiDrawList*> ui_;
     std::chrono::steady_clock::time_point nextFrame_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/SceneManager.h"
+#include "platform/render/UiDrawSource.h"
 #include "platform/ui/Letterbox.h"
 
 namespace medal {
@@ -13,8 +14,7 @@ bool GlRenderer::Init(const RenderSettings& settings, std::string& error) {
     return scene_.Init(settings, error) && bloom_.Init(settings, error) && ui_.Init(error);
 }
 
-void GlRenderer::Render(const SceneManager& scenes, const std::vector<const UiDrawList*>& ui,
-                        int windowWidth, int windowHeight) {
+void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowHeight) {
     stats_ = {};
     cache_->BeginFrame();
     const Letterbox box = Letterbox::Fit(Vec2(windowWidth, windowHeight));
@@ -26,7 +26,7 @@ void GlRenderer::Render(const SceneManager& scenes, const std::vector<const UiDr
     scene_.Draw(world_, hdr_, *cache_, stats_);
     bloom_.Apply(hdr_, display_, stats_);
     display_.Bind();
-    for (const UiDrawList* list : ui) ui_.Draw(*list, *cache_, stats_);
+    for (UiDrawSource* source : world_.uiSources()) ui_.Draw(source->drawList(), *cache_, stats_);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, display_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -16,7 +16,6 @@
 namespace medal {
 
 class SceneManager;
-struct UiDrawList;
 
 // The whole GL picture of a frame, drawn at the letterboxed design area's pixel size: the scene,
 // its glow and tone curve, then the UI on top; finally copied into the window with black bars.
@@ -25,8 +24,7 @@ class GlRenderer {
 public:
     bool Init(const RenderSettings& settings, std::string& error);
     // The window's drawable is `windowWidth` x `windowHeight` pixels.
-    void Render(const SceneManager& scenes, const std::vector<const UiDrawList*>& ui, int windowWidth,
-                int windowHeight);
+    void Render(const SceneManager& scenes, int windowWidth, int windowHeight);
     const RenderStats& stats() const { return stats_; }
     // The last finished picture, RGBA rows top to bottom; false before the first frame.
     bool ReadLastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);

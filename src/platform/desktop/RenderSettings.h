@@ -11,7 +11,7 @@ struct RenderSettings {
     float exposure = 1.0f;
     float bloomThreshold = 1.0f;   // linear brightness where glow starts (emission above 1 glows)
     float bloomKnee = 0.5f;        // soft start of the glow below the threshold
-    float bloomIntensity = 0.9f;   // how strongly the glow is added back
+    float bloomIntensity = 0.3f;    // how strongly the glow is added back
     int bloomLevels = 5;           // halvings of the picture; 5 spreads glow over ~1/20 of it
     float vignette = 0.25f;        // darkening towards the corners, like a cabinet's glass
 };

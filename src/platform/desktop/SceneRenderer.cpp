@@ -42,7 +42,9 @@ void main() {
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / scale2);
     vWorld = world.xyz;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    // Bitmaps are stored top row first while v = 0 means the bottom of the image.
+    vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);
     vShadow = (uShadowMatrix * world).xyz;
     gl_Position = uViewProjection * world;
 }
@@ -78,7 +80,7 @@ out vec4 fragColor;
 vec3 Environment(vec3 d, float rough) {
     vec3 c = mix(uGround, uSky, smoothstep(-0.4, 0.7, d.y));
     float panels = smoothstep(0.6, 0.9, d.y) * (0.6 + 0.4 * step(0.0, sin(d.x * 9.0) * sin(d.z * 9.0)));
-    c += vec3(2.6, 2.1, 1.5) * panels * (1.0 - 0.6 * rough);
+    c += vec3(1.7, 1.4, 1.0) * panels * (1.0 - 0.6 * rough);
     float band = exp(-pow((d.y - 0.12) * 7.0, 2.0));
     vec3 neon = 0.5 + 0.5 * cos(vec3(0.0, 2.1, 4.2) + atan(d.z, d.x) * 3.0);
     c += neon * band * 1.4 * (1.0 - 0.5 * rough);

@@ -18,7 +18,8 @@ uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = aUv;
+    // Bitmaps are stored top row first while v = 0 means the bottom of the image.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = aColor;
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
@@ -73,7 +74,7 @@ void UiPainter::Draw(const UiDrawList& list, GpuCache& cache, RenderStats& stats
     vertices_.clear();
     for (const UiQuad& q : list.quads) {
         const Vec2 corners[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
-        const Vec2 uvs[4] = {{q.uvMin.x, q.uvMax.y}, q.uvMax, {q.uvMax.x, q.uvMin.y}, q.uvMin};
+        const Vec2 uvs[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
         for (int i = 0; i < 4; ++i) {
             vertices_.insert(vertices_.end(), {corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, q.color.r,
                                                q.color.g, q.color.b, q.color.a});

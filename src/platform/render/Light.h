@@ -9,9 +9,9 @@ namespace medal {
 class Light : public Component {
 public:
     Color color{1.0f, 0.92f, 0.8f, 1.0f};  // warm, like cabinet spotlights
-    float intensity = 2.2f;
-    Color ambientSky{0.32f, 0.3f, 0.45f, 1.0f};    // light from above, bluish
-    Color ambientGround{0.12f, 0.07f, 0.05f, 1.0f};  // bounce from below, warm and dark
+    float intensity = 1.7f;
+    Color ambientSky{0.2f, 0.18f, 0.3f, 1.0f};    // light from above, bluish
+    Color ambientGround{0.07f, 0.04f, 0.03f, 1.0f};  // bounce from below, warm and dark
     float shadowStrength = 0.8f;  // 0 no shadow, 1 shade gets ambient light only
     // Width of the soft shadow edge, in metres at the receiver.
     float shadowSoftness = 0.012f;

@@ -110,7 +110,7 @@ private:
         if (mode == SideUv::Wrapped) return {angle / kTwoPi, along};
         float u = p.x / (2.0f * uvRadius) + 0.5f;
         if (mirrorU) u = 1.0f - u;
-        return {u, 0.5f - p.z / (2.0f * uvRadius)};
+        return {u, 0.5f + p.z / (2.0f * uvRadius)};
     }
 
     Mesh& mesh_;
@@ -210,7 +210,7 @@ std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int rings, int segments)
             const float a = kTwoPi * static_cast<float>(s) / segments;
             const Vec3 n(std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a));
             grid.push_back(b.Vertex(n * radius, n,
-                                    {static_cast<float>(s) / segments, static_cast<float>(r) / rings}));
+                                    {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings}));
         }
     }
     const int row = segments + 1;

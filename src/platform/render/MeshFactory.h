@@ -8,9 +8,9 @@ namespace medal {
 
 // Proportions of a medal lying flat, its axis along +y, centred on the origin.
 struct MedalShape {
-    float radius = 0.05f;
+    float radius = 0.045f;     // the physics medal is 0.09 across
     float thickness = 0.015f;
-    float rimWidth = 0.007f;   // from the edge inwards
+    float rimWidth = 0.006f;   // from the edge inwards
     float rimHeight = 0.002f;  // how far the rim stands above the face
     int segments = 24;         // around the near mesh; the far mesh uses half
     float lowDetailDistance = 1.2f;  // metres from the camera beyond which the far mesh is drawn
@@ -30,7 +30,8 @@ struct PocketRingShape {
 };
 
 // Builds the table's and the lotteries' geometry in code. Every mesh is closed or open exactly as
-// named, with outward unit normals and counter-clockwise front faces.
+// named, with outward unit normals and counter-clockwise front faces. UVs put v = 0 at the bottom
+// of an image, as the UI's do; a face seen from above has the image's top towards +z.
 class MeshFactory {
 public:
     // Cylinder with a raised rim on both faces; the faces carry planar UVs over the unit square so

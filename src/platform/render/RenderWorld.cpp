@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/UiDrawSource.h"
 
 namespace medal {
 
@@ -14,13 +15,14 @@ void RenderWorld::Gather(const SceneManager& scenes) {
     cameras_.clear();
     renderers_.clear();
     emitters_.clear();
+    uiSources_.clear();
     light_ = nullptr;
     scenes.ForEachScene([this](const Scene& scene) {
         for (const auto& object : scene.objects()) {
             if (object->destroyed() || !object->activeInHierarchy()) continue;
             for (const auto& c : object->components()) {
                 if (!c->enabled()) continue;
-                const Component* component = c.get();
+                Component* component = c.get();
                 if (auto* r = dynamic_cast<const MeshRenderer*>(component)) {
                     renderers_.push_back(r);
                 } else if (auto* cam = dynamic_cast<const Camera*>(component)) {
@@ -29,6 +31,8 @@ void RenderWorld::Gather(const SceneManager& scenes) {
                     emitters_.push_back(e);
                 } else if (auto* l = dynamic_cast<const Light*>(component)) {
                     if (!light_) light_ = l;
+                } else if (auto* u = dynamic_cast<UiDrawSource*>(component)) {
+                    uiSources_.push_back(u);
                 }
             }
         }
