@@ -10,6 +10,7 @@
 #include "app/SceneRegistry.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -19,8 +20,17 @@ namespace {
 
 std::unique_ptr<Backend> MakeBackend(const CommandLine& options, std::string& error) {
     if (options.headless) return std::make_unique<HeadlessBackend>();
-    error = "this build has no window yet; run with --headless";
-    return nullptr;
+    std::unique_ptr<DesktopBackend> desktop = DesktopBackend::Create(DesktopSettings{}, error);
+    if (!desktop) return nullptr;
+    if (!desktop->notice().empty()) {
+        // Drawn off screen: only worth running when the frames are written out.
+        if (options.screenshot.empty()) {
+            error = desktop->notice();
+            return nullptr;
+        }
+        std::fprintf(stderr, "medal-arcade: %s\n", desktop->notice().c_str());
+    }
+    return desktop;
 }
 
 }  // namespace
