@@ -7,6 +7,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-play}"
 shift || true
 build="${BUILD_DIR:-$here/build}"
+# Lets ccache reuse objects built from another checkout of the same sources.
+export CCACHE_BASEDIR="$here"
 
 install_packages() {
     local wanted missing=()
