@@ -1,0 +1,43 @@
+#include "online/RankingServerProcess.h"
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace medal::test {
+
+namespace {
+constexpr std::chrono::seconds kStartTimeout{10};
+constexpr std::string_view kListening = "medal-ranking listening on ";
+}  // namespace
+
+std::string RankingServerProcess::BinaryPath() {
+    const char* build = std::getenv("MEDAL_BUILD_DIR");
+    if (!build) throw std::runtime_error("MEDAL_BUILD_DIR is not set: run the tests through ctest");
+    return std::string(build) + "/server/medal-ranking";
+}
+
+RankingServerProcess::RankingServerProcess(const std::filesystem::path& dataDir,
+                                           const std::string& postgres) {
+    std::vector<std::string> argv = {BinaryPath(), "--listen", "127.0.0.1:0", "--data", dataDir.string()};
+    if (!postgres.empty()) {
+        argv.push_back("--postgres");
+        argv.push_back(postgres);
+    }
+    process_ = std::make_unique<ChildProcess>(argv);
+    startLine_ = process_->ReadLine(kStartTimeout).value_or("");
+    if (!startLine_.starts_with(kListening)) {
+        throw std::runtime_error("medal-ranking did not start: \"" + startLine_ + "\"");
+    }
+    const auto address = startLine_.substr(kListening.size());
+    url_ = address.substr(0, address.find(','));
+}
+
+bool RankingServerProcess::StopCleanly() {
+    process_->Signal(SIGTERM);
+    const auto line = process_->ReadLine(kStartTimeout);
+    return line == "medal-ranking stopped" && process_->Wait(kStartTimeout) == 0;
+}
+
+}  // namespace medal::test

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "online/ChildProcess.h"
+
+namespace medal::test {
+
+// The real medal-ranking binary of this build, serving on a free loopback port.
+class RankingServerProcess {
+public:
+    // `postgres` "" stores in SQLite under `dataDir`; otherwise in that database.
+    RankingServerProcess(const std::filesystem::path& dataDir, const std::string& postgres = {});
+
+    const std::string& url() const { return url_; }
+    const std::string& startLine() const { return startLine_; }
+    // SIGTERM; true when the service said it stopped and exited with 0.
+    bool StopCleanly();
+
+    static std::string BinaryPath();
+
+private:
+    std::unique_ptr<ChildProcess> process_;
+    std::string startLine_;
+    std::string url_;
+};
+
+}  // namespace medal::test
