@@ -222,7 +222,7 @@ public:
             if (moving_) {
                 btTransform t = from_;
                 t.setOrigin(from_.getOrigin().lerp(to_.getOrigin(), btScalar(i + 1) / n));
-                shelf_->setWorldTransform(t);
+                shelfState_->setWorldTransform(t);
             }
             world_.stepSimulation(dt / n, 0, dt / n);
             sleeping_.Update(dispatcher_, dt / n, btVector3(0, 1, 0));

@@ -177,7 +177,8 @@ private:
     // A medal inside the table, beyond a wall or inside the shelf went through something.
     bool Lost(const btVector3& p) const {
         float hw = layout_.halfWidth();
-        bool overTable = std::fabs(p.x()) < hw && p.z() > layout_.frontZ + 0.01f;
+        // A medal tipping over the front edge has its centre below the top while still over it.
+        bool overTable = std::fabs(p.x()) < hw && p.z() > layout_.frontZ + layout_.medalRadius;
         if (overTable && p.y() < layout_.tableTop - 0.01f && p.y() > layout_.tableTop - layout_.slab) return true;
         if (std::fabs(p.x()) > hw + 0.01f && p.y() > layout_.tableTop - layout_.slab) return true;
         if (p.z() > layout_.backWallZ + 0.01f && p.y() > layout_.shelfTop() + 0.005f && p.y() < layout_.wallTop) return true;

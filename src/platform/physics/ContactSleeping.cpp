@@ -84,7 +84,10 @@ void ContactSleeping::Judge(Record& self, const btCollisionObject& other, const 
                             bool selfIsBody0, const btVector3& up) {
     const btRigidBody* o = btRigidBody::upcast(&other);
     // Static bodies, frozen ones among them, never move; triggers push nothing.
-    if (!o || o->isStaticObject() || !o->hasContactResponse() || !self.body->hasContactResponse()) return;
+    if (!o || (o->isStaticObject() && !o->isKinematicObject()) || !o->hasContactResponse() ||
+        !self.body->hasContactResponse()) {
+        return;
+    }
     const PhysicsSettings& s = settings_;
     const btVector3& v = o->getLinearVelocity();
     const btVector3& w = o->getAngularVelocity();

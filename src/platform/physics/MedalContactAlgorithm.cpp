@@ -1,7 +1,7 @@
 #include "platform/physics/MedalContactAlgorithm.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalContact.h"
@@ -46,6 +46,18 @@ void Collide(const btCollisionObjectWrapper* x, const btCollisionObjectWrapper* 
     }
 }
 
+// How far any point of the body can move in one substep. Points that close are kept as
+// speculative contacts: the solver lets the gap close but not be crossed, so a medal falling or
+// shot faster than a thickness per substep still lands on what is under it.
+btScalar SweptDistance(const btCollisionObjectWrapper* w, btScalar dt) {
+    const btRigidBody* body = btRigidBody::upcast(w->getCollisionObject());
+    if (!body || !body->isActive()) return 0;
+    btVector3 center;
+    btScalar radius;
+    w->getCollisionShape()->getBoundingSphere(center, radius);
+    return dt * (body->getLinearVelocity().length() + body->getAngularVelocity().length() * radius);
+}
+
 }  // namespace
 
 btCollisionAlgorithm* MedalContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(
@@ -81,13 +93,14 @@ void MedalContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
 
 void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                              const btCollisionObjectWrapper* body1,
-                                             const btDispatcherInfo&, btManifoldResult* result) {
+                                             const btDispatcherInfo& info, btManifoldResult* result) {
     btPersistentManifold* manifold = ownsManifold_ ? manifold_ : result->getPersistentManifold();
     if (!manifold) return;
     bool medalFirst = body0->getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
+    btScalar reach = manifold->getContactBreakingThreshold();
+    if (ownsManifold_) reach += SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
     MedalContactSet set;
-    Collide(medalFirst ? body0 : body1, medalFirst ? body1 : body0, manifold->getContactBreakingThreshold(),
-            settings_, set);
+    Collide(medalFirst ? body0 : body1, medalFirst ? body1 : body0, reach, settings_, set);
     // Into Bullet's terms for (body0, body1): a point on body1 and the normal from it to body0.
     btVector3 normalOnB[MedalContactSet::kMaxPoints], pointOnB[MedalContactSet::kMaxPoints];
     btScalar distance[MedalContactSet::kMaxPoints];

@@ -82,7 +82,10 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::MoveKinematicBodies(float fraction) {
     for (Kinematic& k : kinematics_) {
-        if (k.moving) k.body->setWorldTransform(Between(k.from, k.to, fraction));
+        if (!k.moving) continue;
+        btTransform pose = Between(k.from, k.to, fraction);
+        k.body->setWorldTransform(pose);
+        if (btMotionState* state = k.body->getMotionState()) state->setWorldTransform(pose);
     }
 }
 
