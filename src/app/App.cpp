@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SceneRegistry.h"
+#include "core/SingletonManager.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -63,6 +64,8 @@ int RunApp(const CommandLine& options) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // The resident managers exist before any scene, so the first scene can reach them.
+    SingletonManager::OnBeforeSceneLoadRuntimeMethod(options.saveDir);
     engine.scenes().LoadScene(firstScene);
     engine.scenes().ApplyPendingLoad();
 

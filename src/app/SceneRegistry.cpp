@@ -1,12 +1,27 @@
 #include "app/SceneRegistry.h"
 
+#include "core/PusherPendingScene.h"
+#include "core/SceneType.h"
+#include "core/StartScene.h"
+#include "core/TitleScene.h"
+
 namespace medal {
+
+namespace {
+// Seconds of game time per physics step: the menus barely use physics, the pusher table
+// steps at 0.03 s.
+constexpr float kMenuStep = 0.02f;
+constexpr float kPusherStep = 0.03f;
+}  // namespace
 
 std::vector<SceneEntry> AppScenes() {
     std::vector<SceneEntry> scenes;
+    scenes.push_back({{static_cast<int>(SceneType::Start), "Start", BuildStartScene, kMenuStep}, {}});
+    scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep}, {}});
+    scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherPendingScene, kPusherStep}, {}});
     return scenes;
 }
 
-int StartSceneIndex() { return 0; }
+int StartSceneIndex() { return static_cast<int>(SceneType::Start); }
 
 }  // namespace medal

@@ -1,0 +1,28 @@
+#include "core/StartSetting.h"
+
+#include "core/FadeManager.h"
+#include "core/SaveLoad.h"
+#include "core/SubscribeUserName.h"
+#include "platform/Engine.h"
+
+namespace medal {
+
+namespace {
+// Frames per second until the stored options set their own.
+constexpr int kStartFrameRate = 30;
+// Seconds the start screen shows at least, also when the records load at once.
+constexpr float kStartWait = 2.0f;
+}  // namespace
+
+void StartSetting::Start() { StartRoutine(Setting()); }
+
+Routine<> StartSetting::Setting() {
+    Engine::current().targetFrameRate = kStartFrameRate;
+    co_await Wait(kStartWait);
+    SaveLoad* save = SaveLoad::I();
+    co_await WaitUntil([save] { return save->allLoadFlag; });
+    if (save->mydata.userName.empty()) co_await subscribeUserName->StartSubscribe();
+    FadeManager::I()->StartFade(SceneType::Title, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+}  // namespace medal
