@@ -80,6 +80,9 @@ std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
 }
 
 void SqliteRankingStore::Commit(const WriteBatch& batch) {
+    // SQLite takes one writer at a time. Queuing them here hands the lock straight on;
+    // left to SQLite, a waiting writer polls with sleeps of up to 100 ms.
+    std::lock_guard oneWriter(writeMutex_);
     auto connection = pool_.Acquire();
     // IMMEDIATE takes the write lock up front, so two writers queue on the busy timeout
     // instead of one failing when it tries to upgrade a read lock.

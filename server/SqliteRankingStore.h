@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "server/ConnectionPool.h"
 #include "server/RankingStore.h"
@@ -26,6 +27,7 @@ private:
 
     std::filesystem::path file_;
     int busyTimeoutMs_;
+    std::mutex writeMutex_;
     ConnectionPool<SqliteConnection> pool_;
 };
 

@@ -19,11 +19,16 @@ std::string RankingServerProcess::BinaryPath() {
 }
 
 RankingServerProcess::RankingServerProcess(const std::filesystem::path& dataDir,
-                                           const std::string& postgres) {
+                                           const std::string& postgres,
+                                           const std::filesystem::path& secretFile) {
     std::vector<std::string> argv = {BinaryPath(), "--listen", "127.0.0.1:0", "--data", dataDir.string()};
     if (!postgres.empty()) {
         argv.push_back("--postgres");
         argv.push_back(postgres);
+    }
+    if (!secretFile.empty()) {
+        argv.push_back("--secret-file");
+        argv.push_back(secretFile.string());
     }
     process_ = std::make_unique<ChildProcess>(argv);
     startLine_ = process_->ReadLine(kStartTimeout).value_or("");

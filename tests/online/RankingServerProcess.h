@@ -10,8 +10,10 @@ namespace medal::test {
 // The real medal-ranking binary of this build, serving on a free loopback port.
 class RankingServerProcess {
 public:
-    // `postgres` "" stores in SQLite under `dataDir`; otherwise in that database.
-    RankingServerProcess(const std::filesystem::path& dataDir, const std::string& postgres = {});
+    // `postgres` "" stores in SQLite under `dataDir`; otherwise in that database. `secretFile`
+    // "" lets the service make its own secret in `dataDir`.
+    RankingServerProcess(const std::filesystem::path& dataDir, const std::string& postgres = {},
+                         const std::filesystem::path& secretFile = {});
 
     const std::string& url() const { return url_; }
     const std::string& startLine() const { return startLine_; }
