@@ -4,6 +4,7 @@
 
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenManager.h"
 
 namespace medal {
 
@@ -102,9 +103,14 @@ void Scene::SendApplicationFocus(bool focus) {
 void Scene::FreeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
-    for (const auto& o : objects_)
-        if (o->destroyed())
-            for (const auto& c : o->components()) c->OnDestroy();
+    for (const auto& o : objects_) {
+        if (!o->destroyed()) continue;
+        for (const auto& c : o->components()) c->OnDestroy();
+        // A tween must never write into a freed object.
+        TweenManager& tweens = TweenManager::I();
+        tweens.Kill(&o->transform());
+        for (const auto& c : o->components()) tweens.Kill(c.get());
+    }
     // Unhook the freed objects from the tree first, so no destructor reaches a freed parent.
     for (const auto& o : objects_)
         if (o->destroyed()) o->transform().SetParent(nullptr, false);
