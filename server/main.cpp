@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     }
 
     // Blocked before any thread starts, so every thread inherits the mask and the signals
-    // arrive only at the sigwait below. A shell starts background jobs with SIGINT ignored,
-    // and an ignored signal is dropped before sigwait can see it, so take it back first.
+    // arrive only at the sigwait below. A shell starts background jobs with SIGINT ignored, and
+    // POSIX lets a system drop an ignored signal even while it is blocked, so take it back first.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     sigset_t stopSignals;

@@ -146,7 +146,7 @@ TEST_P(RankingEndToEnd, IdAndTokenOutliveARestartOfTheGameAndOfTheService) {
         ASSERT_TRUE(Update(app->database().GetReference(node), {{uid, EntryValue(uid, "a", 500, 100, 5.0f)}})
                         .completed());
     }
-    ASSERT_TRUE(server_->StopCleanly());
+    ASSERT_TRUE(server_->StopCleanly(SIGINT));
     server_ = std::make_unique<RankingServerProcess>(data_.path(), postgres_);
 
     struct stat secret {};
@@ -162,6 +162,8 @@ TEST_P(RankingEndToEnd, IdAndTokenOutliveARestartOfTheGameAndOfTheService) {
     EXPECT_EQ(entry.Child("odds").AsFloat(), 5.0f);
     const auto better = Update(app->database().GetReference(node), {{uid, EntryValue(uid, "a", 700, 100, 7.0f)}});
     EXPECT_TRUE(better.completed()) << better.error;
+    EXPECT_TRUE(server_->StopCleanly(SIGINT));
+    server_.reset();
 }
 
 TEST_P(RankingEndToEnd, ATokenTheServiceRefusesIsForgottenSoTheNextSignInRecovers) {

@@ -1,7 +1,5 @@
 #include "online/RankingServerProcess.h"
 
-#include <signal.h>
-
 #include <cstdlib>
 #include <stdexcept>
 
@@ -39,8 +37,8 @@ RankingServerProcess::RankingServerProcess(const std::filesystem::path& dataDir,
     url_ = address.substr(0, address.find(','));
 }
 
-bool RankingServerProcess::StopCleanly() {
-    process_->Signal(SIGTERM);
+bool RankingServerProcess::StopCleanly(int signal) {
+    process_->Signal(signal);
     const auto line = process_->ReadLine(kStartTimeout);
     return line == "medal-ranking stopped" && process_->Wait(kStartTimeout) == 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,8 @@ public:
 
     const std::string& url() const { return url_; }
     const std::string& startLine() const { return startLine_; }
-    // SIGTERM; true when the service said it stopped and exited with 0.
-    bool StopCleanly();
+    // True when the service said it stopped and exited with 0.
+    bool StopCleanly(int signal = SIGTERM);
 
     static std::string BinaryPath();
 

@@ -140,6 +140,8 @@ const Refusal kRefusals[] = {
      Auth::Own, 400},
     {"MonthNotBegun", "PUT", "/v1/db/{next}/{uid}", "{entry}", Auth::Own, 403},
     {"HugeBody", "PUT", "/v1/db/{node}/{uid}", "{huge}", Auth::Own, 413},
+    {"PathTooLong", "PUT", "/v1/db/{node}/{uid}/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "{entry}", Auth::Own, 400},
     {"DotDotInPath", "PUT", "/v1/db/{node}/../../_TIME_", R"({"utcCreatedUnix":0})", Auth::Own, 400},
     {"EncodedDotDotInPath", "PUT", "/v1/db/{node}/%2E%2E/{uid}", "{entry}", Auth::Own, 400},
     {"QuoteInPath", "PUT", "/v1/db/{node}/%27%20OR%20%271%27%3D%271", "{entry}", Auth::Own, 400},
