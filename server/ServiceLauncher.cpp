@@ -26,9 +26,9 @@ std::unique_ptr<RankingService> ServiceLauncher::Launch(const ServiceOptions& op
     std::unique_ptr<RankingStore> store;
     if (options.postgres.empty()) {
         store = std::make_unique<SqliteRankingStore>(options.dataDir / "ranking.sqlite3",
-                                                     settings.workerThreads, settings.storeTimeoutMs);
+                                                     settings.storeConnections, settings.storeTimeoutMs);
     } else {
-        store = std::make_unique<PostgresRankingStore>(options.postgres, settings.workerThreads,
+        store = std::make_unique<PostgresRankingStore>(options.postgres, settings.storeConnections,
                                                        settings.storeTimeoutMs);
     }
     auto service = std::make_unique<RankingService>(std::move(store), std::move(secret), settings);

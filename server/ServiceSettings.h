@@ -9,7 +9,7 @@ namespace medal {
 // Every tuning number of the ranking service in one place.
 struct ServiceSettings {
     // HTTP serving.
-    int workerThreads = 8;             // connections served at once: each keep-alive client holds one
+    int workerThreads = 32;            // connections served at once: an idle keep-alive client holds one for keepAliveTimeoutSeconds
     int keepAliveMaxRequests = 100;    // requests per connection before it is closed, so no client keeps a worker for good
     int keepAliveTimeoutSeconds = 2;   // an idle connection gives its worker back after this
     int readTimeoutSeconds = 5;        // a client that stalls mid-request loses its connection after this
@@ -20,6 +20,7 @@ struct ServiceSettings {
     std::size_t maxSegments = 4;       // month / game / user / value
 
     // Storage.
+    int storeConnections = 8;   // database connections per process; a few processes stay under PostgreSQL's default 100
     int storeTimeoutMs = 5000;  // a write waits this long for a busy database before it fails
 
     // What a ranking entry may hold.

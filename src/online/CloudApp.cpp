@@ -9,7 +9,7 @@ namespace medal {
 
 namespace {
 
-constexpr int kBuiltInWorkerThreads = 2;  // one player: the game's worker and a spare
+constexpr int kBuiltInThreads = 2;  // one player: the game's worker and a spare
 constexpr const char* kBuiltInFolder = "ranking";
 
 }  // namespace
@@ -62,7 +62,8 @@ void CloudApp::UseBuiltInService() {
             options.port = 0;
             options.dataDir = folder;
             ServiceSettings settings;
-            settings.workerThreads = kBuiltInWorkerThreads;
+            settings.workerThreads = kBuiltInThreads;
+            settings.storeConnections = kBuiltInThreads;
             builtIn_ = ServiceLauncher::Launch(options, settings);
             worker_->SetBaseUrl("http://127.0.0.1:" + std::to_string(builtIn_->port()));
         } catch (const std::exception& failure) {
