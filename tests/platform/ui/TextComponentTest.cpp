@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "EngineFixture.h"
+#include "platform/EngineFixture.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "platform/EngineFixture.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

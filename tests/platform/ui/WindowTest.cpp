@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/EngineFixture.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
