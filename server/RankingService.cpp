@@ -45,6 +45,12 @@ ApiError LibraryRefusal(int status) {
     }
 }
 
+// The database path of a /v1/db route, without its leading slash.
+std::optional<NodePath> PathOf(const httplib::Request& req, const ServiceSettings& settings) {
+    const std::string tail = req.matches[1].str();
+    return NodePath::Parse(std::string_view(tail).substr(tail.empty() ? 0 : 1), settings);
+}
+
 nlohmann::json EntryJson(const RankingEntry& entry) {
     return {{"name", entry.name}, {"id", entry.uid},   {"timeDate", entry.timeDate},
             {"win", entry.win},   {"bet", entry.bet},  {"odds", entry.odds}};
@@ -159,7 +165,7 @@ void RankingService::Write(const Request& req, Response& res, bool update) {
     if (!writesPerUser_.Allow(*uid)) {
         return Refuse(res, {429, "too_many_writes", "too many writes from this user; try later"});
     }
-    const auto path = NodePath::Parse(req.matches[1].str().substr(req.matches[1].length() ? 1 : 0), settings_);
+    const auto path = PathOf(req, settings_);
     if (!path) return Refuse(res, kBadPath);
     const auto body = nlohmann::json::parse(req.body, nullptr, false);
     if (body.is_discarded()) return Refuse(res, {400, "invalid_json", "the body is not JSON"});
@@ -177,7 +183,7 @@ void RankingService::Write(const Request& req, Response& res, bool update) {
 }
 
 void RankingService::Read(const Request& req, Response& res) {
-    const auto path = NodePath::Parse(req.matches[1].str().substr(req.matches[1].length() ? 1 : 0), settings_);
+    const auto path = PathOf(req, settings_);
     if (!path) return Refuse(res, kBadPath);
     for (const auto& [name, value] : req.params) {
         if (name != "orderBy" && name != "limitToLast") {

@@ -9,13 +9,13 @@ namespace medal {
 
 namespace {
 
-constexpr int kBuiltInThreads = 2;  // one player: the game's worker and a spare
 constexpr const char* kBuiltInFolder = "ranking";
 
 }  // namespace
 
-CloudApp::CloudApp()
-    : worker_(std::make_unique<CloudWorker>()),
+CloudApp::CloudApp(const CloudSettings& settings)
+    : settings_(settings),
+      worker_(std::make_unique<CloudWorker>(settings_)),
       auth_(new CloudAuth(*worker_)),
       database_(new CloudDatabase(*worker_, *auth_)) {
     // A peer that hangs up mid-answer must cost one failed request, not the whole game.
@@ -62,8 +62,8 @@ void CloudApp::UseBuiltInService() {
             options.port = 0;
             options.dataDir = folder;
             ServiceSettings settings;
-            settings.workerThreads = kBuiltInThreads;
-            settings.storeConnections = kBuiltInThreads;
+            settings.workerThreads = settings_.builtInThreads;
+            settings.storeConnections = settings_.builtInThreads;
             builtIn_ = ServiceLauncher::Launch(options, settings);
             worker_->SetBaseUrl("http://127.0.0.1:" + std::to_string(builtIn_->port()));
         } catch (const std::exception& failure) {

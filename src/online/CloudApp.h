@@ -5,6 +5,7 @@
 
 #include "online/CloudAuth.h"
 #include "online/CloudDatabase.h"
+#include "online/CloudSettings.h"
 #include "online/CredentialStore.h"
 
 namespace medal {
@@ -18,7 +19,7 @@ class RankingService;
 // with no set-up; with an address it talks to that service.
 class CloudApp {
 public:
-    CloudApp();
+    explicit CloudApp(const CloudSettings& settings = {});
     CloudApp(const CloudApp&) = delete;
     CloudApp& operator=(const CloudApp&) = delete;
     ~CloudApp();
@@ -38,6 +39,7 @@ public:
 private:
     void UseBuiltInService();
 
+    CloudSettings settings_;
     std::filesystem::path saveFolder_;
     std::string address_;
     bool addressSet_ = false;

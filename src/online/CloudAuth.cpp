@@ -14,7 +14,10 @@ void CloudAuth::Restore(CredentialStore store) {
     store_ = std::move(store);
     userId_ = store_.get ? store_.get(CredentialStore::kUserIdKey) : "";
     token_ = store_.get ? store_.get(CredentialStore::kTokenKey) : "";
-    if (userId_.empty() || token_.empty()) userId_.clear(), token_.clear();
+    if (userId_.empty() || token_.empty()) {
+        userId_.clear();
+        token_.clear();
+    }
 }
 
 std::optional<CloudUser> CloudAuth::currentUser() const {

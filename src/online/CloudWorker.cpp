@@ -4,15 +4,8 @@
 
 namespace medal {
 
-namespace {
-
-constexpr int kConnectTimeoutSeconds = 5;  // a service that is down is reported quickly
-constexpr int kReadTimeoutSeconds = 10;    // a stalled service becomes a fault the player can retry
-constexpr int kWriteTimeoutSeconds = 5;
-
-}  // namespace
-
-CloudWorker::CloudWorker() : thread_([this] { Run(); }) {}
+CloudWorker::CloudWorker(const CloudSettings& settings)
+    : settings_(settings), thread_([this] { Run(); }) {}
 
 CloudWorker::~CloudWorker() {
     {
@@ -62,9 +55,9 @@ void CloudWorker::SetBaseUrl(std::string baseUrl, std::string unreachable) {
     http->set_keep_alive(true);
     http->set_tcp_nodelay(true);
     http->set_url_encode(false);  // targets arrive already encoded
-    http->set_connection_timeout(kConnectTimeoutSeconds, 0);
-    http->set_read_timeout(kReadTimeoutSeconds, 0);
-    http->set_write_timeout(kWriteTimeoutSeconds, 0);
+    http->set_connection_timeout(settings_.connectTimeoutSeconds, 0);
+    http->set_read_timeout(settings_.readTimeoutSeconds, 0);
+    http->set_write_timeout(settings_.writeTimeoutSeconds, 0);
     std::lock_guard lock(mutex_);
     http_ = std::move(http);
 }

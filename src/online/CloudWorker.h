@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "online/CloudSettings.h"
+
 namespace httplib {
 class Client;
 }
@@ -23,7 +25,7 @@ public:
         std::string body;   // the answer's JSON text, or why none came
     };
 
-    CloudWorker();
+    explicit CloudWorker(const CloudSettings& settings);
     CloudWorker(const CloudWorker&) = delete;
     CloudWorker& operator=(const CloudWorker&) = delete;
     // Jobs still queued are dropped without running: their callers are going away too.
@@ -39,6 +41,7 @@ public:
 private:
     void Run();
 
+    CloudSettings settings_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
