@@ -110,9 +110,9 @@ void BuildDemoScene(Scene& scene, const DemoOptions& options) {
     silver->emissionColor = HsvToRgb(0.55f, 0.6f, 1.0f);
     silver->emissionIntensity = 0.5f;
     silver->reliefStrength = 1.0f;
-    auto cabinet = MakeMaterial("Cabinet", {0.05f, 0.04f, 0.08f, 1.0f}, 0.0f, 0.88f);
-    auto tableTop = MakeMaterial("Table", {0.04f, 0.07f, 0.2f, 1.0f}, 0.2f, 0.8f);
-    auto chrome = MakeMaterial("Chrome", {0.55f, 0.57f, 0.65f, 1.0f}, 1.0f, 0.7f);
+    auto cabinet = MakeMaterial("Cabinet", {0.012f, 0.008f, 0.02f, 1.0f}, 0.0f, 0.9f);
+    auto tableTop = MakeMaterial("Table", {0.01f, 0.018f, 0.06f, 1.0f}, 0.3f, 0.85f);
+    auto chrome = MakeMaterial("Chrome", {0.45f, 0.47f, 0.55f, 1.0f}, 1.0f, 0.88f);
     auto frameGlow = MakeMaterial("FrameGlow", {0.1f, 0.02f, 0.1f, 1.0f}, 0.0f, 0.6f);
     frameGlow->emissionIntensity = 2.2f;
     auto rainbow = MakeMaterial("Rainbow", {0.2f, 0.2f, 0.2f, 1.0f}, 0.0f, 0.7f);

@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/DemoScene.h"
 #include "core/PusherPendingScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -19,6 +20,7 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back({{static_cast<int>(SceneType::Start), "Start", BuildStartScene, kMenuStep}, {}});
     scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep}, {}});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherPendingScene, kPusherStep}, {}});
+    scenes.push_back(DemoSceneEntry());
     return scenes;
 }
 

@@ -76,30 +76,28 @@ uniform sampler2D uEmissionTexture;
 uniform vec2 uEmissionTexel;
 out vec4 fragColor;
 
-// The room reflected in glossy parts: a dim hall with warm ceiling panels and a neon band.
+// The room reflected in glossy parts: a dim hall with a warm lit ceiling and a neon band.
 vec3 Environment(vec3 d, float rough) {
     vec3 c = mix(uGround, uSky, smoothstep(-0.4, 0.7, d.y));
-    float panels = smoothstep(0.6, 0.9, d.y) * (0.6 + 0.4 * step(0.0, sin(d.x * 9.0) * sin(d.z * 9.0)));
-    c += vec3(1.7, 1.4, 1.0) * panels * (1.0 - 0.6 * rough);
+    c += vec3(1.7, 1.4, 1.0) * smoothstep(0.6, 0.9, d.y) * (1.0 - 0.6 * rough);
     float band = exp(-pow((d.y - 0.12) * 7.0, 2.0));
     vec3 neon = 0.5 + 0.5 * cos(vec3(0.0, 2.1, 4.2) + atan(d.z, d.x) * 3.0);
     c += neon * band * 1.4 * (1.0 - 0.5 * rough);
     return c;
 }
 
-// Lit share of the point from the shadow map: a near ring of taps gives the soft edge, a wider
-// ring how much stands over the point, which darkens the ambient like baked occlusion.
+// Lit share of the point from the shadow map: two near taps (each filtered over 2 x 2 texels)
+// give the soft edge, two wide ones how much stands over the point, which darkens the ambient
+// like baked occlusion. Few taps, because a software rasteriser pays for each one per pixel.
 vec2 Shadow(vec3 p) {
     if (uShadowStrength <= 0.0) return vec2(1.0);
-    const vec2 taps[4] = vec2[](vec2(0.7, 0.3), vec2(-0.3, 0.7), vec2(-0.7, -0.3), vec2(0.3, -0.7));
-    float near = 0.0;
-    float wide = 0.0;
     float depth = p.z - uShadowBias;
-    for (int i = 0; i < 4; ++i) {
-        near += texture(uShadowMap, vec3(p.xy + taps[i] * uShadowRadius, depth));
-        wide += texture(uShadowMap, vec3(p.xy + taps[i].yx * vec2(-4.0, 4.0) * uShadowRadius, depth - 4.0 * uShadowBias));
-    }
-    return vec2(near, wide) * 0.25;
+    float wideDepth = depth - 4.0 * uShadowBias;
+    float near = texture(uShadowMap, vec3(p.xy + vec2(0.7, 0.3) * uShadowRadius, depth));
+    near += texture(uShadowMap, vec3(p.xy - vec2(0.7, 0.3) * uShadowRadius, depth));
+    float wide = texture(uShadowMap, vec3(p.xy + vec2(-1.2, 2.8) * uShadowRadius, wideDepth));
+    wide += texture(uShadowMap, vec3(p.xy - vec2(-1.2, 2.8) * uShadowRadius, wideDepth));
+    return vec2(near, wide) * 0.5;
 }
 
 void main() {
@@ -123,10 +121,13 @@ void main() {
     vec4 base = uBaseColor;
     if (uHasTexture != 0) {
         vec4 t = texture(uTexture, vUv);
-        base *= vec4(pow(t.rgb, vec3(2.2)), t.a);
+        base *= vec4(t.rgb * t.rgb, t.a);  // near enough to the display curve, and cheap
     }
     vec3 emission = uEmission;
-    if (uHasEmissionTexture != 0) emission *= pow(texture(uEmissionTexture, vUv).rgb, vec3(2.2));
+    if (uHasEmissionTexture != 0) {
+        vec3 e = texture(uEmissionTexture, vUv).rgb;
+        emission *= e * e;
+    }
 
     vec3 v = normalize(uEye - vWorld);
     vec3 l = -uLightDirection;
@@ -279,8 +280,17 @@ void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& c
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Clearing a full-size float picture is not free in software: skip it when the first camera
+    // clears all of it anyway.
+    const auto& cameras = world.cameras();
+    const bool covered = !cameras.empty() && cameras.front()->clearFlags == CameraClear::SolidColor &&
+                         cameras.front()->rect.x <= 0.0f && cameras.front()->rect.y <= 0.0f &&
+                         cameras.front()->rect.x + cameras.front()->rect.width >= 1.0f &&
+                         cameras.front()->rect.y + cameras.front()->rect.height >= 1.0f;
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     FrameLight light;
     shadowReady_ = false;
@@ -295,7 +305,7 @@ void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& c
             light.shadowRadius = key->shadowSoftness / (2.0f * std::max(key->shadowExtent, 0.01f));
         }
     }
-    for (const Camera* camera : world.cameras()) DrawCamera(*camera, world, light, target, cache, stats);
+    for (const Camera* camera : cameras) DrawCamera(*camera, world, light, target, cache, stats);
 }
 
 std::size_t SceneRenderer::UploadInstances(const RenderQueue& queue, GpuCache& cache) {
