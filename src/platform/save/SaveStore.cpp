@@ -43,7 +43,7 @@ bool WriteAll(int fd, std::string_view text) {
 // names that step.
 int WriteTemporary(const std::filesystem::path& temp, std::string_view text, const char*& step) {
     const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);  // private: the settings hold the ranking sign-in
     if (fd < 0) {
         step = "creating the temporary file";
         return errno;

@@ -7,6 +7,7 @@ namespace medal {
 SettingsStore::SettingsStore(SaveStore& store) : store_(store) {}
 
 StoreResult SettingsStore::Load() {
+    const std::lock_guard<std::mutex> lock(mutex_);
     values_ = nlohmann::json::object();
     if (!store_.Exists(FILE_NAME)) return StoreResult::Ok();
     std::string text;
@@ -19,23 +20,27 @@ StoreResult SettingsStore::Load() {
 }
 
 std::optional<int> SettingsStore::GetInt(std::string_view key) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
     return JsonInt(*found);
 }
 
 std::optional<std::string> SettingsStore::GetString(std::string_view key) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = values_.find(key);
     if (found == values_.end() || !found->is_string()) return std::nullopt;
     return found->get<std::string>();
 }
 
 StoreResult SettingsStore::SetInt(std::string_view key, int value) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     values_[std::string(key)] = value;
     return Write();
 }
 
 StoreResult SettingsStore::SetString(std::string_view key, std::string_view value) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     values_[std::string(key)] = value;
     return Write();
 }

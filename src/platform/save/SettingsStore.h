@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ private:
     StoreResult Write();
 
     SaveStore& store_;
+    // The ranking client keeps its sign-in here from its worker thread.
+    mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
 };
 
