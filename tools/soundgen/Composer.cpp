@@ -247,10 +247,12 @@ int Composer::Realize(const Motif& m, int bar, int anchor, int low, int high, do
                 pitch = first = Nearest(harmony_.ChordTones(beat, low, high), anchor);
                 started = true;
             } else {
-                pitch = StepFrom(harmony_.ScaleTones(beat, low - 12, high + 12), pitch, m.steps[k++]);
-                if (strong) pitch = Nearest(harmony_.ChordTones(beat, low - 12, high + 12), pitch);
-                while (pitch > high) pitch -= 12;
-                while (pitch < low) pitch += 12;
+                const int step = m.steps[k++];
+                const std::vector<int> scale = harmony_.ScaleTones(beat, low, high);
+                // At the edge of the range the line turns back rather than jumping an octave.
+                int next = StepFrom(scale, pitch, step);
+                if (next == pitch && step != 0) next = StepFrom(scale, pitch, -step);
+                pitch = strong ? Nearest(harmony_.ChordTones(beat, low, high), next) : next;
             }
             out.push_back({beat, s.length / 4.0 * legato, pitch, Humanize(strong ? 0.9f : 0.74f)});
         }
@@ -367,6 +369,12 @@ void Composer::DrumBar(int bar, Groove groove, bool fillBar, std::vector<DrumHit
                 if (s == 0 || (s == 11 && bar % 2 == 1)) hit(s, Drum::Kick, 0.95f);
                 if (s == 8) hit(s, Drum::Snare, 0.9f);
                 if (s % 2 == 0) hit(s, Drum::ClosedHat, 0.38f);
+                break;
+            case Groove::Gallop:
+                // The galloping "da-ga-dum" of a chase: an eighth and two sixteenths per beat.
+                if (s % 4 == 0 || s % 4 == 2 || s % 4 == 3) hit(s, Drum::Kick, s % 4 == 0 ? 0.95f : 0.6f);
+                if (s == 4 || s == 12) hit(s, Drum::Snare, 0.85f);
+                if (s % 4 == 0) hit(s, Drum::Ride, 0.45f);
                 break;
             case Groove::Orchestral:
                 if (s == 0 || s == 8) {

@@ -83,7 +83,7 @@ Bus JackpotPocket(double rate) {
 }
 
 Bus JackpotFanfare(double rate) {
-    EffectBuilder e(rate, 3.6, 201);
+    EffectBuilder e(rate, 3.0, 201);
     e.SetSend(0.3f);
     const Patch brass = in::Brass();
     e.Run(0.0, brass, {67, 67, 67}, 0.13, 0.1f, 0.8f);
@@ -235,7 +235,9 @@ Bus Message(double rate) {
     // A chance banner sweeping in: a rising whoosh and a chord of chimes.
     EffectBuilder e(rate, 1.25, 212);
     e.SetSend(0.3f);
-    e.Tone(0.0, Whoosh(1.5f), 500.0f, 0.3f, 0.9f, 4500.0f);
+    Patch sweep = Whoosh(1.5f);
+    sweep.attack = 0.01f;
+    e.Tone(0.0, sweep, 500.0f, 0.3f, 0.9f, 4500.0f);
     e.Chord(0.3, in::Celesta(), {79, 84, 88}, 0.8f, 0.9f);
     e.Chord(0.3, in::Bell(), {91}, 0.6f, 0.4f);
     return e.Finish(0.6f);
@@ -282,7 +284,7 @@ Bus TreasureWon(double rate) {
 
 Bus JackpotIntro(double rate) {
     // The jackpot about to pay: a snare roll and a rising swell that burst into a hit.
-    EffectBuilder e(rate, 3.2, 216);
+    EffectBuilder e(rate, 3.0, 216);
     e.SetSend(0.25f);
     for (int k = 0; k < 40; ++k) e.Hit(k * 0.05, Drum::Snare, 0.15f + 0.02f * k);
     e.Tone(0.0, Whoosh(1.2f), 300.0f, 2.0f, 0.7f, 5000.0f);
@@ -332,7 +334,7 @@ Bus BingoFanfare(double rate) {
 
 Bus Button(double rate) {
     // A UI press: a soft round pop, short enough never to get in the way.
-    EffectBuilder e(rate, 0.08, 219);
+    EffectBuilder e(rate, 0.1, 219);
     e.SetSend(0.0f);
     e.Tone(0.0, Knock(7.0f, 0.006f, 0.04f), 1150.0f, 0.02f, 0.8f);
     return e.Finish(0.1f, 0.7f);
@@ -367,7 +369,9 @@ Bus GameStart(double rate) {
     // Into a game from the title: a whoosh, a run up the major chord and a bright held chord.
     EffectBuilder e(rate, 1.5, 222);
     e.SetSend(0.3f);
-    e.Tone(0.0, Whoosh(1.8f), 400.0f, 0.4f, 0.8f, 3000.0f);
+    Patch sweep = Whoosh(1.8f);
+    sweep.attack = 0.01f;
+    e.Tone(0.0, sweep, 400.0f, 0.4f, 0.8f, 3000.0f);
     e.Run(0.1, in::SawLead(), {72, 76, 79, 84}, 0.07, 0.08f, 0.8f);
     e.Chord(0.4, in::SuperSaw(), {72, 76, 79, 84, 88}, 0.7f, 1.0f);
     e.Chord(0.4, in::Bell(), {96}, 0.5f, 0.4f);
@@ -408,7 +412,7 @@ Bus BallShot(double rate) {
 
 Bus BallBounce(double rate) {
     // A ball glancing off a nail: one bright tink.
-    EffectBuilder e(rate, 0.09, 225);
+    EffectBuilder e(rate, 0.1, 225);
     e.SetSend(0.0f);
     Patch tink = in::Glockenspiel();
     tink.decay = 0.04f;
@@ -571,17 +575,16 @@ Bus Scatter(double rate) {
 }
 
 Bus FreeSpins1(double rate) {
-    // Free spins won: a run up two octaves into a sparkling chord and a cymbal.
+    // Free spins won: a harp run up two octaves, bells ringing out and glitter falling.
     EffectBuilder e(rate, 2.2, 237);
-    e.SetSend(0.3f);
+    e.SetSend(0.35f);
     Patch run = in::Pluck();
     run.pluckDamping = 0.2f;
-    e.Run(0.0, run, {70, 74, 77, 82, 86, 89, 94, 98}, 0.06, 0.2f, 0.9f);
-    e.Chord(0.5, in::SuperSaw(), {70, 74, 77, 82}, 0.9f, 0.9f);
-    e.Chord(0.5, in::Bell(), {94, 98, 101}, 0.8f, 0.6f);
-    e.Hit(0.5, Drum::Crash, 0.8f);
-    e.Hit(0.5, Drum::Kick, 0.8f);
-    return e.Finish(0.65f);
+    e.Run(0.0, run, {70, 74, 77, 82, 86, 89, 94, 98}, 0.06, 0.3f, 0.9f);
+    e.Chord(0.5, in::Bell(), {82, 86, 89, 94}, 1.0f, 1.0f);
+    e.Chord(0.5, in::Strings(), {70, 74, 77}, 1.0f, 0.6f);
+    for (int k = 0; k < 10; ++k) e.Tone(0.55 + k * 0.09, in::Glockenspiel(), Hz(101 - (k % 5) * 2), 0.1f, 0.35f);
+    return e.Finish(0.7f);
 }
 
 Bus FreeSpins2(double rate) {

@@ -213,7 +213,7 @@ Song StrikeBonusChance() {
     t.Add(Voice(in::ChipArp(), t.compose().Arpeggio(ArpStyle::Random16, 67, 2), 0.5f, -0.4f, 0.2f));
     t.Add(Voice(in::Organ(), t.compose().Chords(ChordStyle::Pulse8, 62, 3), 0.35f, 0.3f, 0.15f));
     t.Add(Voice(in::SynthBass(), t.compose().Bass(BassStyle::Root8, 43), 0.7f, 0.0f, 0.0f));
-    t.Drums(Groove::Rock, 0.9f);
+    t.Drums(Groove::Gallop, 0.85f);
     return t.Take();
 }
 
