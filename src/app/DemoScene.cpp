@@ -3,7 +3,6 @@
 #include <cmath>
 #include <random>
 
-#include "app/DemoOverlay.h"
 #include "app/DemoShow.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -12,6 +11,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ProceduralTexture.h"
+#include "platform/text/TextLook.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 
 namespace medal {
 
@@ -36,6 +40,11 @@ constexpr float kFrameHeight = 0.12f;
 constexpr int kBulbs = 22;
 constexpr const char* kMessage = "メダルを投入してください";
 constexpr const char* kButton = "スタート";
+constexpr Vec2 kWindowCentre{0.0f, -280.0f};  // design units from the screen's centre
+constexpr Vec2 kWindowSize{620.0f, 320.0f};
+constexpr float kWindowBorder = 8.0f;
+constexpr Vec2 kButtonSize{320.0f, 100.0f};
+const TextLook kMessageLook{{1.0f, 1.0f, 1.0f, 1.0f}, {0.3f, 0.05f, 0.25f, 1.0f}, 2.5f, {1.0f, 0.4f, 0.8f, 0.6f}, 6.0f};
 
 std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metallic, float smoothness) {
     auto m = std::make_shared<Material>(name);
@@ -74,6 +83,23 @@ void HeapMedals(Scene& scene, int count, const std::shared_ptr<Mesh>& mesh,
         const Vec3 tilt{(unit(random) - 0.5f) * 16.0f, unit(random) * 360.0f, (unit(random) - 0.5f) * 16.0f};
         Place(scene, "Medal", mesh, unit(random) < 0.18f ? silver : gold, at, tilt).tag = "Medal";
     }
+}
+
+// The message window over the table: a framed panel, a line of Japanese text and a button.
+void BuildMessageWindow(Scene& scene) {
+    Canvas& canvas = UiFactory::CreateCanvas(scene, "MessageCanvas");
+    Image& frame = UiFactory::CreateImage(canvas.gameObject(), "MainWindow",
+                                          UiRectSpec::At(kWindowCentre, kWindowSize),
+                                          {1.0f, 0.78f, 0.25f, 1.0f});
+    UiFactory::CreateImage(frame.gameObject(), "Body", UiRectSpec::Fill(kWindowBorder),
+                           {0.16f, 0.05f, 0.22f, 0.94f});
+    Text& message = UiFactory::CreateText(frame.gameObject(), "Message",
+                                          UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, -30.0f}, {kWindowSize.x - 40.0f, 110.0f}),
+                                          kMessage, 44.0f);
+    message.look = &kMessageLook;
+    UiFactory::CreateButton(frame.gameObject(), "StartButton",
+                            UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 40.0f}, kButtonSize),
+                            {0.95f, 0.35f, 0.12f, 1.0f}, kButton, 40.0f);
 }
 
 }  // namespace
@@ -184,11 +210,7 @@ void BuildDemoScene(Scene& scene, const DemoOptions& options) {
     show.textures.push_back(std::move(face));
     show.textures.push_back(std::move(rainbowTexture));
 
-    if (options.overlay) {
-        DemoOverlay& overlay = scene.CreateObject("MessageWindow").AddComponent<DemoOverlay>();
-        overlay.message = kMessage;
-        overlay.buttonLabel = kButton;
-    }
+    if (options.overlay) BuildMessageWindow(scene);
 }
 
 SceneEntry DemoSceneEntry() {

@@ -39,6 +39,9 @@ void RenderWorld::Gather(const SceneManager& scenes) {
     });
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(uiSources_.begin(), uiSources_.end(), [](const UiDrawSource* a, const UiDrawSource* b) {
+        return a->drawOrder() < b->drawOrder();
+    });
 }
 
 }  // namespace medal

@@ -20,7 +20,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/UiDrawSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 
 namespace medal {
 namespace {
@@ -107,18 +108,6 @@ private:
     std::string display_;
 };
 
-class GreenCorner : public UiDrawSource {
-public:
-    const UiDrawList& drawList() override {
-        list_.Clear();
-        list_.quads.push_back({{20.0f, 1160.0f}, {120.0f, 1260.0f}, {0, 0}, {1, 1}, {0, 1, 0, 1}, nullptr});
-        return list_;
-    }
-
-private:
-    UiDrawList list_;
-};
-
 struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
@@ -180,7 +169,9 @@ TEST(DesktopRender, UnderXvfbTheLitObjectTheGlowAndTheUiShowWhereTheyShould) {
         GameObject& bar = s.CreateObject("Glow");
         bar.transform().localPosition = {0.0f, -0.6f, 0.0f};
         bar.AddComponent<MeshRenderer>(MeshFactory::Box({0.8f, 0.08f, 0.08f}), glow);
-        s.CreateObject("Ui").AddComponent<GreenCorner>();
+        Canvas& canvas = UiFactory::CreateCanvas(s, "Canvas");
+        UiFactory::CreateImage(canvas.gameObject(), "Corner", UiRectSpec::Pinned({0, 1}, {20, -20}, {100, 100}),
+                               {0, 1, 0, 1});
     }, 0.02f});
     engine.scenes().LoadScene(0);
     engine.scenes().ApplyPendingLoad();
