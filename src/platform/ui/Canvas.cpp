@@ -108,10 +108,9 @@ const std::vector<Canvas*>& Canvas::Live() {
     return Registry();
 }
 
-void Canvas::OnEnable() {
-    order_ = nextOrder++;
-    Registry().push_back(this);
-}
+Canvas::Canvas() : order_(nextOrder++) {}
+
+void Canvas::OnEnable() { Registry().push_back(this); }
 
 void Canvas::OnDisable() {
     std::vector<Canvas*>& r = Registry();

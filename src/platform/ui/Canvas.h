@@ -9,14 +9,18 @@ namespace medal {
 
 class GameObject;
 
-// The root of a screen of UI in design units (720 x 1280, origin bottom-left). Each frame it lays
-// out its tree and fills its draw list, children over parents and later siblings over earlier
-// ones; canvases stack by sortingOrder (equal orders in the order they came alive).
+// The root of a screen of UI in design units (720 x 1280, origin bottom-left). Filling it lays out
+// its tree into its draw list, children over parents and later siblings over earlier ones.
+// Canvases stack by sortingOrder, equal orders in the order they were made, for drawing and for
+// touches alike.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder = 0;
 
-    // Rebuilds this canvas's draw list from its tree as it is now.
+    // Lays this canvas out from its tree as it is now.
     void Fill();
     const UiDrawList& drawList() const { return drawList_; }
     // The topmost graphic of this canvas at `point`.
@@ -24,19 +28,19 @@ public:
 
     // Every live canvas, bottom first.
     static const std::vector<Canvas*>& Live();
-    // Fills every live canvas and lists their draw lists bottom first, for the renderer.
+    // Fills every live canvas and lists their draw lists bottom first: the renderer's UI frame.
     static void CollectDrawLists(std::vector<const UiDrawList*>& out);
 
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    ~Canvas() override;
 
 private:
     static std::vector<Canvas*>& Registry();
     static void Sort();
+
     UiDrawList drawList_;
-    long long order_ = 0;  // when it came alive, for stable stacking
+    long long order_;  // when it was made, for stable stacking
 };
 
 }  // namespace medal
