@@ -57,18 +57,13 @@ public:
         for (int i = kDigits - 1; i >= 0; --i, value /= 10) cells_[i] = '0' + value % 10;
         counter_->SetCharacters(cells_);
     }
-    void Draw() {
-        lists_.clear();
-        Canvas::CollectDrawLists(lists_);
-        benchmark::DoNotOptimize(lists_.data());
-    }
+    void Draw() { benchmark::DoNotOptimize(canvas_.drawList().quads.data()); }
 
 private:
     Scene scene_{0, "Bench"};
     Canvas& canvas_;
     Text* counter_ = nullptr;
     std::array<int, kDigits> cells_{};
-    std::vector<const UiDrawList*> lists_;
 };
 
 void CounterChangingEveryFrame(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -135,17 +136,21 @@ UiRaycastHit Canvas::Raycast(Vec2 point) const {
     return RaycastNode(gameObject(), RectTransform::CanvasRoot(), point, kNoClip);
 }
 
-void Canvas::CollectDrawLists(std::vector<const UiDrawList*>& out) {
+const UiDrawList& Canvas::drawList() {
     GlyphAtlas& atlas = FontLibrary::I().atlas();
-    atlas.BeginFrame();
+    // The atlas may be cleared once a frame when full; the first canvas drawn starts the frame.
+    static long long atlasFrame = -1;
+    if (atlasFrame != Time::frameCount()) {
+        atlasFrame = Time::frameCount();
+        atlas.BeginFrame();
+    }
     const std::uint32_t generation = atlas.generation();
-    const std::vector<Canvas*>& canvases = Live();
-    for (Canvas* c : canvases) c->Fill();
-    // A canvas filled later may have cleared or grown the atlas under the glyphs of one filled
-    // earlier; filling again draws every text from the atlas as it now is.
-    if (atlas.generation() != generation)
-        for (Canvas* c : canvases) c->Fill();
-    for (const Canvas* c : canvases) out.push_back(&c->drawList_);
+    Fill();
+    // A text of this canvas cleared or grew the atlas under glyphs placed before it: fill again
+    // from the atlas as it now is. A canvas drawn earlier this frame shows its old glyphs for this
+    // one frame.
+    if (atlas.generation() != generation) Fill();
+    return drawList_;
 }
 
 }  // namespace medal

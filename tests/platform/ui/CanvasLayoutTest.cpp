@@ -84,7 +84,6 @@ TEST_F(CanvasFill, DrawsParentsUnderChildrenAndSkipsWhatIsHidden) {
     Born();
     hidden.gameObject().SetActive(false);
     off.SetEnabled(false);
-    canvas.Fill();
     ASSERT_EQ(canvas.drawList().quads.size(), 2u);
     EXPECT_EQ(canvas.drawList().quads[0].color, back.color);
     EXPECT_EQ(canvas.drawList().quads[1].color, front.color);
@@ -99,7 +98,6 @@ TEST_F(CanvasFill, GroupsFadeAndMasksClipWithTheirTextureCoordinates) {
     CanvasGroup& inner = wide.gameObject().AddComponent<CanvasGroup>();
     inner.alpha = 0.5f;
     Born();
-    canvas.Fill();
     ASSERT_EQ(canvas.drawList().quads.size(), 1u);
     const UiQuad& q = canvas.drawList().quads[0];
     // The image spans x 360..560 but the panel ends at 460: the right half is cut, and its
@@ -109,11 +107,9 @@ TEST_F(CanvasFill, GroupsFadeAndMasksClipWithTheirTextureCoordinates) {
     EXPECT_NEAR(q.color.a, 0.25f, 1e-5f);
 
     inner.ignoreParentGroups = true;
-    canvas.Fill();
     EXPECT_NEAR(canvas.drawList().quads[0].color.a, 0.5f, 1e-5f);
     outer.alpha = 0.0f;
     inner.ignoreParentGroups = false;
-    canvas.Fill();
     EXPECT_TRUE(canvas.drawList().quads.empty());
 }
 
@@ -134,7 +130,6 @@ TEST_P(ImageFill, ShowsThePartOfTheGaugeThatIsFull) {
     gauge.fillFromEnd = GetParam().fromEnd;
     gauge.fillAmount = 0.25f;
     scene.BirthPending();
-    canvas.Fill();
     ASSERT_EQ(canvas.drawList().quads.size(), 1u);
     const UiQuad& q = canvas.drawList().quads[0];
     ExpectRect({q.min, q.max}, GetParam().min, GetParam().max);

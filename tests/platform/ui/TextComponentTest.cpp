@@ -24,7 +24,6 @@ TEST(TextComponent, ShowsCharacterCodesWithoutAString) {
     const std::array<int, 2> kana{0x679A, -1};  // 枚, and a code that is no character
     counter.SetCharacters(kana);
     EXPECT_EQ(counter.str(), "枚\xEF\xBF\xBD");
-    canvas.Fill();
     EXPECT_EQ(canvas.drawList().quads.size(), 2u);
     for (const UiQuad& q : canvas.drawList().quads) EXPECT_EQ(q.texture, &FontLibrary::I().atlas().bitmap());
 }
@@ -35,17 +34,14 @@ TEST(TextComponent, ScalesWithItsWindowAndFollowsItsColour) {
     RectTransform& window = UiFactory::CreateRect(canvas.gameObject(), "MainWindow", UiRectSpec::At({0, 0}, {600, 400}));
     Text& text = UiFactory::CreateText(window.gameObject(), "Message", UiRectSpec::Fill(), "JACKPOT", 80);
     scene.BirthPending();
-    canvas.Fill();
     const auto width = [&] {
         const auto& q = canvas.drawList().quads;
         return q.back().max.x - q.front().min.x;
     };
     const float full = width();
     window.transform().localScale = Vec3{0.5f};
-    canvas.Fill();
     EXPECT_NEAR(width(), full * 0.5f, 0.5f);
     text.color = Color{1, 0, 0, 1};
-    canvas.Fill();
     EXPECT_EQ(canvas.drawList().quads.front().color, text.color);
 }
 
@@ -64,7 +60,6 @@ protected:
         fixture.StepFrames(1);
     }
     std::size_t Drawn() {
-        canvas->Fill();
         return canvas->drawList().quads.size();
     }
     Canvas* canvas = nullptr;
@@ -113,7 +108,6 @@ TEST_F(TextEffects, PopGrowsEachCharacterAboutItsCentre) {
     effect->kind = TextEffectKind::Pop;
     effect->Play();
     fixture.StepFrames(1);  // 1/30 s: the first character a third of the way in
-    canvas->Fill();
     const TextLayout& layout = text->Layout();
     const GlyphQuad& laid = layout.quads().front();
     const UiQuad& drawn = canvas->drawList().quads.front();
