@@ -13,7 +13,9 @@ struct MedalShape {
     float rimWidth = 0.006f;   // from the edge inwards
     float rimHeight = 0.002f;  // how far the rim stands above the face
     int segments = 24;         // around the near mesh; the far mesh uses half
-    float lowDetailDistance = 1.2f;  // metres from the camera beyond which the far mesh is drawn
+    // Metres from the camera beyond which the far mesh is drawn: about the front half of the table
+    // from the table camera, where the rim is big enough on screen to be seen.
+    float lowDetailDistance = 1.75f;
 };
 
 // A flat ring of pockets: lands and recessed pockets alternate around it, with a low wall on
