@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace medal {
 
@@ -45,6 +46,8 @@ int RunApp(const CommandLine& options) {
     }
     if (options.seed) Random::Seed(*options.seed);
 
+    // Before the engine, so it outlives every sound source of the scenes.
+    AudioDevice audio(backend->headless());
     Engine engine(*backend);
     std::function<std::unique_ptr<Autoplayer>()> autoplayFactory;
     const int startIndex = StartSceneIndex();

@@ -24,7 +24,7 @@ struct ResidentLayout {
     Color coverColor{0.0f, 0.0f, 0.0f, 0.0f};  // black, clear until a fade starts
     Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};  // behind the corrupt-file window
     Vec2 panelSize{640.0f, 620.0f};
-    Color panelColor{0.1f, 0.12f, 0.22f, 0.97f};
+    Color panelColor{0.1f, 0.12f, 0.22f, 1.0f};
     Vec2 messagePosition{0.0f, 70.0f};
     Vec2 messageSize{580.0f, 400.0f};
     float messageFontSize = 30.0f;

@@ -22,9 +22,9 @@ namespace {
 // Layout of the start screen and the name window, in design units.
 struct StartLayout {
     Color background{0.05f, 0.04f, 0.12f, 1.0f};
-    Vec2 logoPosition{0.0f, 260.0f};
+    Vec2 logoPosition{0.0f, 400.0f};
     Vec2 logoSize{680.0f, 200.0f};
-    float logoFontSize = 150.0f;
+    float logoFontSize = 120.0f;
     const char* logo = "MEDAL ARCADE";
     Vec2 loadingPosition{0.0f, -420.0f};
     Vec2 loadingSize{600.0f, 60.0f};
@@ -32,7 +32,7 @@ struct StartLayout {
     const char* loading = "Now Loading...";
 
     Vec2 windowSize{640.0f, 520.0f};
-    Color windowColor{0.12f, 0.14f, 0.26f, 0.97f};
+    Color windowColor{0.12f, 0.14f, 0.26f, 1.0f};
     Vec2 titlePosition{0.0f, 195.0f};
     Vec2 titleSize{600.0f, 70.0f};
     float titleFontSize = 40.0f;
@@ -43,7 +43,7 @@ struct StartLayout {
     const char* message = "ランキングに表示する名前を\n入力してください";
     Vec2 inputPosition{0.0f, -25.0f};
     Vec2 inputSize{540.0f, 80.0f};
-    Color inputColor{0.95f, 0.95f, 0.97f, 1.0f};
+    Color inputColor{0.03f, 0.04f, 0.1f, 1.0f};  // light text on a dark field
     float inputFontSize = 36.0f;
     const char* placeholder = "名前を入力";
     int nameCharacterLimit = 10;  // characters; fits one line of the ranking board
