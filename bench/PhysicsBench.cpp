@@ -20,6 +20,7 @@
 #include <new>
 #include <string>
 
+#include "LayerTableDriver.h"
 #include "TableScenario.h"
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
@@ -37,6 +38,9 @@ void* CountingBulletAlloc(size_t size) {
 void CountingBulletFree(void* p) { std::free(p); }
 
 }  // namespace
+
+// The replacement operators pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -296,6 +300,7 @@ struct Figures {
     double allocationsPerStep = 0;
     double onTable = 0;
     double fallbacks = 0;
+    double awakePct = 0;
 };
 
 std::map<std::string, Figures>& Results() {
@@ -323,7 +328,10 @@ void RunTable(benchmark::State& state, const char* variant) {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     long long allocations = gAllocations.load() - allocationsBefore;
-    onTable = static_cast<double>(scenario.MedalsOnTable().size());
+    std::vector<int> moving = scenario.MedalsOnTable();
+    onTable = static_cast<double>(moving.size());
+    int awake = 0;
+    for (int i : moving) awake += !driver.Read(i).asleep;
 
     // The shelf stops and nothing more comes in: how still does the pile lie?
     scenario.shelfMoving = false;
@@ -353,6 +361,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     f.allocationsPerStep = static_cast<double>(allocations) / steps;
     f.onTable = onTable;
     f.fallbacks = static_cast<double>(driver.fallbacks());
+    f.awakePct = onTable > 0 ? 100.0 * awake / onTable : 0;
     Results()[std::string(variant) + "/" + std::to_string(medals)] = f;
 
     state.counters["realtime_factor"] = f.realtime;
@@ -364,21 +373,24 @@ void RunTable(benchmark::State& state, const char* variant) {
     state.counters["allocs_per_step"] = f.allocationsPerStep;
     state.counters["on_table"] = f.onTable;
     state.counters["fallbacks"] = f.fallbacks;
+    state.counters["awake_pct_moving"] = f.awakePct;
 }
 
 void BM_Baseline(benchmark::State& s) { RunTable<BaselineDriver>(s, "baseline"); }
 void BM_Bare(benchmark::State& s) { RunTable<BareDriver>(s, "bare"); }
+void BM_Layer(benchmark::State& s) { RunTable<LayerTableDriver>(s, "layer"); }
 
 BENCHMARK(BM_Baseline)->Arg(300)->Arg(1200)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bare)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Layer)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PrintSummary() {
-    std::printf("\n%-16s %9s %9s %8s %9s %9s %9s %6s %8s %8s %9s\n", "variant/medals", "ms/step", "realtime",
-                "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "onTable", "fallbacks");
+    std::printf("\n%-16s %9s %9s %8s %9s %9s %9s %6s %8s %8s %9s %7s\n", "variant/medals", "ms/step", "realtime",
+                "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "onTable", "fallbacks", "awake%");
     for (const auto& [name, f] : Results()) {
-        std::printf("%-16s %9.3f %9.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.0f %9.0f\n", name.c_str(), f.msPerStep,
-                    f.realtime, f.stillShare, f.driftMm, f.maxOverlapMm, f.meanOverlapMm, f.lost, f.allocationsPerStep,
-                    f.onTable, f.fallbacks);
+        std::printf("%-16s %9.3f %9.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.0f %9.0f %7.1f\n", name.c_str(),
+                    f.msPerStep, f.realtime, f.stillShare, f.driftMm, f.maxOverlapMm, f.meanOverlapMm, f.lost,
+                    f.allocationsPerStep, f.onTable, f.fallbacks, f.awakePct);
     }
     auto ratio = [](const char* label, const char* a, const char* b) {
         auto& r = Results();

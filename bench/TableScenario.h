@@ -180,7 +180,8 @@ private:
         // A medal tipping over the front edge has its centre below the top while still over it.
         bool overTable = std::fabs(p.x()) < hw && p.z() > layout_.frontZ + layout_.medalRadius;
         if (overTable && p.y() < layout_.tableTop - 0.01f && p.y() > layout_.tableTop - layout_.slab) return true;
-        if (std::fabs(p.x()) > hw + 0.01f && p.y() > layout_.tableTop - layout_.slab) return true;
+        bool besideTable = p.z() > layout_.frontZ && p.y() > layout_.tableTop - layout_.slab;
+        if (std::fabs(p.x()) > hw + 0.01f && besideTable) return true;
         if (p.z() > layout_.backWallZ + 0.01f && p.y() > layout_.shelfTop() + 0.005f && p.y() < layout_.wallTop) return true;
         float shelfFront = layout_.ShelfCenterZ(phase_) - (layout_.shelfBackZ - layout_.shelfFrontZ) * 0.5f;
         return overTable && p.y() < layout_.shelfTop() - 0.005f && p.z() > shelfFront + 0.01f;

@@ -21,12 +21,12 @@ btVector3 Unit(const btVector3& v) {
 
 btVector3 Lateral(const btVector3& axis, const btVector3& v) { return Unit(v - axis * axis.dot(v)); }
 
-btScalar MedalExtent(const MedalShape& m, const btVector3& n) {
+btScalar MedalExtent(const MedalCylinder& m, const btVector3& n) {
     btScalar c = n.dot(m.axis);
     return m.halfHeight * btFabs(c) + m.radius * btSqrt(btMax(btScalar(0), 1 - c * c));
 }
 
-btVector3 MedalSupport(const MedalShape& m, const btVector3& n) {
+btVector3 MedalSupport(const MedalCylinder& m, const btVector3& n) {
     btScalar c = n.dot(m.axis);
     return m.center + m.axis * (c >= 0 ? m.halfHeight : -m.halfHeight) +
            Lateral(m.axis, n) * m.radius;
@@ -41,7 +41,7 @@ struct Axis {
 
 // Projects both shapes on `v` and keeps the axis if it separates more than `best` does.
 template <class YInterval>
-void TestAxis(const btVector3& v, const MedalShape& x, YInterval yInterval, Axis& best) {
+void TestAxis(const btVector3& v, const MedalCylinder& x, YInterval yInterval, Axis& best) {
     btVector3 n = Unit(v);
     if (n.isZero()) return;
     btScalar cx = x.center.dot(n), ex = MedalExtent(x, n);
@@ -200,7 +200,7 @@ struct FacePoints {
     }
 };
 
-void FaceContacts(const Face& ref, const MedalShape& inc, btScalar maxDistance,
+void FaceContacts(const Face& ref, const MedalCylinder& inc, btScalar maxDistance,
                   const PhysicsSettings& settings, FacePoints& out) {
     const btVector3& n = ref.normal;
     btScalar c = inc.axis.dot(n);
@@ -241,7 +241,7 @@ btVector3 ClosestOnSegment(const btVector3& a, const btVector3& b, const btVecto
 }
 
 // Two medals side by side, both standing along the axis: the overlap of their two side lines.
-void SideSideContacts(const MedalShape& x, const MedalShape& y, const btVector3& n,
+void SideSideContacts(const MedalCylinder& x, const MedalCylinder& y, const btVector3& n,
                       btScalar maxDistance, FacePoints& out) {
     btVector3 bx = x.center + Lateral(x.axis, n) * x.radius;
     btVector3 by = y.center + Lateral(y.axis, -n) * y.radius;
@@ -268,7 +268,7 @@ void EmitOnY(const FacePoints& pts, const btVector3& normalOnY, MedalContactSet&
     out.count = pts.count;
 }
 
-Face MedalFace(const MedalShape& m, const btVector3& outward) {
+Face MedalFace(const MedalCylinder& m, const btVector3& outward) {
     Face f;
     f.normal = outward;
     f.center = m.center + outward * m.halfHeight;
@@ -278,7 +278,7 @@ Face MedalFace(const MedalShape& m, const btVector3& outward) {
 
 // The face of the medal facing away from the face axis `n` of Y (n from X towards Y), when Y's
 // face is the reference: the medal's points and the deepest separating-axis point.
-void AgainstFaceOfY(const Face& face, const MedalShape& x, const Axis& axis, btScalar maxDistance,
+void AgainstFaceOfY(const Face& face, const MedalCylinder& x, const Axis& axis, btScalar maxDistance,
                     const PhysicsSettings& settings, MedalContactSet& out) {
     FacePoints pts;
     FaceContacts(face, x, maxDistance, settings, pts);
@@ -302,12 +302,12 @@ void Merge(Axis& into, const Axis& a) {
 
 }  // namespace
 
-MedalShape MedalShape::FromTransform(const btTransform& t, btScalar radius, btScalar halfHeight) {
+MedalCylinder MedalCylinder::FromTransform(const btTransform& t, btScalar radius, btScalar halfHeight) {
     const btMatrix3x3& b = t.getBasis();
     return {t.getOrigin(), b.getColumn(1), b.getColumn(0), radius, halfHeight};
 }
 
-void CollideMedalMedal(const MedalShape& x, const MedalShape& y, btScalar maxDistance,
+void CollideMedalMedal(const MedalCylinder& x, const MedalCylinder& y, btScalar maxDistance,
                        const PhysicsSettings& settings, MedalContactSet& out) {
     out.count = 0;
     btVector3 d = y.center - x.center;
@@ -360,7 +360,7 @@ void CollideMedalMedal(const MedalShape& x, const MedalShape& y, btScalar maxDis
     EmitOnY(pts, -n, out);
 }
 
-void CollideMedalBox(const MedalShape& x, const btTransform& box, const btVector3& halfExtents,
+void CollideMedalBox(const MedalCylinder& x, const btTransform& box, const btVector3& halfExtents,
                      btScalar maxDistance, const PhysicsSettings& settings, MedalContactSet& out) {
     out.count = 0;
     const btMatrix3x3& basis = box.getBasis();
@@ -425,7 +425,7 @@ void CollideMedalBox(const MedalShape& x, const btTransform& box, const btVector
     EmitOnX(pts, -axis.n, out);
 }
 
-void CollideMedalSphere(const MedalShape& x, const btVector3& center, btScalar radius,
+void CollideMedalSphere(const MedalCylinder& x, const btVector3& center, btScalar radius,
                         btScalar maxDistance, MedalContactSet& out) {
     out.count = 0;
     btVector3 rel = center - x.center;
@@ -458,7 +458,7 @@ void CollideMedalSphere(const MedalShape& x, const btVector3& center, btScalar r
     out.count = 1;
 }
 
-void CollideMedalTriangle(const MedalShape& x, const btVector3 (&v)[3], btScalar maxDistance,
+void CollideMedalTriangle(const MedalCylinder& x, const btVector3 (&v)[3], btScalar maxDistance,
                           const PhysicsSettings& settings, MedalContactSet& out) {
     out.count = 0;
     btVector3 normal = Unit((v[1] - v[0]).cross(v[2] - v[0]));

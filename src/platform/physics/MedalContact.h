@@ -11,14 +11,14 @@ namespace medal {
 struct PhysicsSettings;
 
 // A flat cylinder in world space. The axis is the cylinder's local y.
-struct MedalShape {
+struct MedalCylinder {
     btVector3 center;
     btVector3 axis;
     btVector3 frameX;  // local x in world space: the medal's own directions for its face points
     btScalar radius;
     btScalar halfHeight;
 
-    static MedalShape FromTransform(const btTransform& t, btScalar radius, btScalar halfHeight);
+    static MedalCylinder FromTransform(const btTransform& t, btScalar radius, btScalar halfHeight);
 };
 
 // One contact between the medal X and the other shape Y, in the form Bullet's manifolds take:
@@ -36,13 +36,13 @@ struct MedalContactSet {
 };
 
 // Each fills `out` with the points closer than maxDistance; none when the shapes are farther apart.
-void CollideMedalMedal(const MedalShape& x, const MedalShape& y, btScalar maxDistance,
+void CollideMedalMedal(const MedalCylinder& x, const MedalCylinder& y, btScalar maxDistance,
                        const PhysicsSettings& settings, MedalContactSet& out);
-void CollideMedalBox(const MedalShape& x, const btTransform& box, const btVector3& halfExtents,
+void CollideMedalBox(const MedalCylinder& x, const btTransform& box, const btVector3& halfExtents,
                      btScalar maxDistance, const PhysicsSettings& settings, MedalContactSet& out);
-void CollideMedalSphere(const MedalShape& x, const btVector3& center, btScalar radius,
+void CollideMedalSphere(const MedalCylinder& x, const btVector3& center, btScalar radius,
                         btScalar maxDistance, MedalContactSet& out);
-void CollideMedalTriangle(const MedalShape& x, const btVector3 (&vertices)[3],
+void CollideMedalTriangle(const MedalCylinder& x, const btVector3 (&vertices)[3],
                           btScalar maxDistance, const PhysicsSettings& settings,
                           MedalContactSet& out);
 

@@ -15,15 +15,15 @@ bool IsMedal(const btCollisionShape* shape) {
            static_cast<const btCylinderShape*>(shape)->getUpAxis() == 1;
 }
 
-MedalShape ToMedal(const btCollisionObjectWrapper* w) {
+MedalCylinder ToMedal(const btCollisionObjectWrapper* w) {
     btVector3 half = static_cast<const btCylinderShape*>(w->getCollisionShape())->getHalfExtentsWithMargin();
-    return MedalShape::FromTransform(w->getWorldTransform(), half.x(), half.y());
+    return MedalCylinder::FromTransform(w->getWorldTransform(), half.x(), half.y());
 }
 
 // Contacts of the medal `x` with whatever `y` holds, relative to (x, y).
 void Collide(const btCollisionObjectWrapper* x, const btCollisionObjectWrapper* y, btScalar maxDistance,
              const PhysicsSettings& settings, MedalContactSet& out) {
-    MedalShape medal = ToMedal(x);
+    MedalCylinder medal = ToMedal(x);
     const btCollisionShape* shape = y->getCollisionShape();
     const btTransform& t = y->getWorldTransform();
     switch (shape->getShapeType()) {

@@ -8,6 +8,7 @@ namespace medal {
 void PhysicsSettings::ApplyTo(btDiscreteDynamicsWorld& world, btCollisionDispatcher& dispatcher) const {
     btContactSolverInfo& info = world.getSolverInfo();
     info.m_numIterations = solverIterations;
+    info.m_warmstartingFactor = warmstartingFactor;
     info.m_splitImpulse = true;
     info.m_erp2 = splitImpulseErp;
     info.m_splitImpulsePenetrationThreshold = splitImpulsePenetrationThreshold;

@@ -16,6 +16,9 @@ struct PhysicsSettings {
     // Sequential-impulse iterations per substep. With four stable contact points per resting
     // pair and warm starting, 10 converge a four-layer pile; fewer let stacks sag.
     int solverIterations = 10;
+    // Share of last substep's contact impulses the solver starts from. Bullet's 0.85 throws away
+    // part of what holds a stack up at every substep, and tall stacks sag and tip.
+    float warmstartingFactor = 1.0f;
     // Positional correction per substep (split impulse), fraction of the penetration removed.
     // Bullet's 0.2 leaves resting medals sunk; 0.8 pushes them out within a few substeps without
     // adding energy, because split impulse does not feed velocity.
@@ -24,9 +27,10 @@ struct PhysicsSettings {
     // almost three medal thicknesses: every medal overlap would be resolved with velocity
     // (bouncing) instead of position. At -0.0001 all resting overlaps use split impulse.
     float splitImpulsePenetrationThreshold = -0.0001f;
-    // Friction along two fixed directions per point instead of Bullet's one direction that follows
-    // the sliding velocity: the single direction lets resting medals creep sideways.
-    bool twoFrictionDirections = true;
+    // Friction along two fixed directions per point instead of Bullet's one that follows the
+    // sliding velocity. Measured: with four points per face and contact sleeping one direction
+    // rests just as still (no drift in 5 s) and the step is about a quarter cheaper.
+    bool twoFrictionDirections = false;
 
     // Contact points farther apart than this (m) are dropped and new points within it are matched
     // to old ones for warm starting. Bullet's 0.02 is larger than a medal's thickness.

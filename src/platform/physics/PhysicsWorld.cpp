@@ -61,6 +61,9 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
 void PhysicsWorld::Step(float dt) {
     const int n = std::max(1, settings_.substeps);
     const btScalar h = dt / n;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (bodies_[i].owner) bodies_[i].owner->BeforePhysicsStep();
+    }
     btVector3 up = -world_->getGravity();
     up = up.fuzzyZero() ? btVector3(0, 1, 0) : up.normalized();
     for (int i = 0; i < n; ++i) {
@@ -73,6 +76,9 @@ void PhysicsWorld::Step(float dt) {
         sleeping_->Update(*dispatcher_, h, up);
     }
     forces_.clear();
+    for (Slot& s : bodies_) {
+        if (s.owner && s.body->getActivationState() != ISLAND_SLEEPING) s.owner->AfterPhysicsStep();
+    }
     SleepStoppedKinematics();
     ++steps_;
     const std::vector<TriggerTracker::Event>& events = triggers_.Update(*dispatcher_);
@@ -105,9 +111,9 @@ void PhysicsWorld::SleepStoppedKinematics() {
     }
 }
 
-void PhysicsWorld::AddBody(btRigidBody& body, int layer, float mass, const btVector3& inertia) {
+void PhysicsWorld::AddBody(btRigidBody& body, int layer, float mass, const btVector3& inertia, Owner* owner) {
     body.setUserIndex(static_cast<int>(bodies_.size()));
-    bodies_.push_back({&body, layer, mass, inertia});
+    bodies_.push_back({&body, layer, mass, inertia, owner});
     bool kinematic = body.isKinematicObject();
     if (mass > 0 && !kinematic) {
         body.setMassProps(mass, inertia);

@@ -30,6 +30,18 @@ class PhysicsWorld {
 public:
     static constexpr int kLayerCount = 32;
 
+    // What a body stands for in the scene; the world keeps the two in step around every step.
+    class Owner {
+    public:
+        // A pose set on the scene object since the last step moves the body there.
+        virtual void BeforePhysicsStep() = 0;
+        // The pose of a body that moved goes back to the scene object.
+        virtual void AfterPhysicsStep() = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
     explicit PhysicsWorld(const PhysicsSettings& settings = PhysicsSettings{});
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -45,7 +57,7 @@ public:
 
     // A body joins as static (mass 0), kinematic (its kinematic flag) or dynamic; `mass` and
     // `inertia` are what a dynamic body has (and gets back when it wakes or stops being kinematic).
-    void AddBody(btRigidBody& body, int layer, float mass, const btVector3& inertia);
+    void AddBody(btRigidBody& body, int layer, float mass, const btVector3& inertia, Owner* owner = nullptr);
     void RemoveBody(btRigidBody& body);
     bool Contains(const btRigidBody& body) const;
     void SetLayer(btRigidBody& body, int layer);
@@ -80,6 +92,7 @@ private:
         int layer;
         float mass;
         btVector3 inertia;
+        Owner* owner;
     };
     struct Kinematic {
         btRigidBody* body;

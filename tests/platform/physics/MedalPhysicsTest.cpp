@@ -1,0 +1,166 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "platform/physics/MedalContact.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace medal {
+namespace {
+
+using testing::TableFixture;
+constexpr float kThickness = 2 * TableFixture::kHalfThickness;
+constexpr float kMaxOverlap = 0.0015f;  // a tenth of a medal's thickness
+
+struct DropCase {
+    const char* name;
+    float tiltDegrees;
+    bool ontoMedal;
+};
+
+class MedalDrop : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(MedalDrop, EndsOnTopOfWhatItLandsOnNotInsideIt) {
+    const DropCase& c = GetParam();
+    Rigidbody* below = nullptr;
+    Rigidbody* dropped = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        if (c.ontoMedal) below = &t.AddMedal(s, {0, TableFixture::kTop + TableFixture::kHalfThickness, 0});
+        dropped = &t.AddMedal(s, {0.01f, 2.15f, 0.005f}, AngleAxis(c.tiltDegrees, glm::normalize(Vec3(1, 0, 0.3f))));
+    });
+    float deepest = 0;
+    for (int i = 0; i < 100; ++i) {
+        table.Steps(1);
+        deepest = std::max(deepest, table.DeepestOverlap());
+    }
+    EXPECT_LE(deepest, 0.004f) << "while landing";
+    EXPECT_LE(table.DeepestOverlap(), kMaxOverlap) << "at rest";
+    float restingOn = c.ontoMedal ? TableFixture::kTop + kThickness : TableFixture::kTop;
+    if (!c.ontoMedal || std::fabs(dropped->position().x) < TableFixture::kRadius) {
+        EXPECT_NEAR(dropped->position().y, restingOn + TableFixture::kHalfThickness, 0.002f);
+    }
+    EXPECT_TRUE(table.AllAsleep());
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, MedalDrop,
+                         ::testing::Values(DropCase{"FlatOnTable", 0, false}, DropCase{"TiltedOnTable", 25, false},
+                                           DropCase{"OnEdgeOnTable", 85, false}, DropCase{"FlatOnMedal", 0, true},
+                                           DropCase{"TiltedOnMedal", 25, true}, DropCase{"SteepOnMedal", 60, true}),
+                         [](const ::testing::TestParamInfo<DropCase>& i) { return std::string(i.param.name); });
+
+TEST(MedalStack, TenMedalsStayAStackAndGoToSleep) {
+    TableFixture table([](Scene& s, TableFixture& t) {
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<float> jitter(-0.001f, 0.001f);
+        for (int i = 0; i < 10; ++i) {
+            t.AddMedal(s, {jitter(rng), TableFixture::kTop + TableFixture::kHalfThickness + i * (kThickness + 0.0005f), jitter(rng)});
+        }
+    });
+    table.Seconds(3.0f);
+    EXPECT_TRUE(table.AllAsleep());
+    for (int i = 0; i < 10; ++i) {
+        Vec3 p = table.medals[i]->position();
+        EXPECT_NEAR(p.y, TableFixture::kTop + TableFixture::kHalfThickness + i * kThickness, 0.002f) << "medal " << i;
+        EXPECT_LT(std::hypot(p.x, p.z), 0.003f) << "medal " << i;
+    }
+    EXPECT_LE(table.DeepestOverlap(), kMaxOverlap);
+}
+
+// A row of five medals just in front of the shelf, which the stroke pushes 0.26 forward and
+// stops well short of the front wall.
+constexpr float kShelfZ = 0.45f;
+float RowZ(int i) { return kShelfZ - 0.2f - 0.046f - i * 0.092f; }
+
+TEST(MedalShelf, PushesARowForwardWithoutOverlap) {
+    Rigidbody* shelf = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        GameObject& o = TableFixture::AddBox(s, "Shelf", {0, 2.03f, kShelfZ}, {0.9f, 0.06f, 0.4f});
+        shelf = &o.AddComponent<Rigidbody>();
+        shelf->SetKinematic(true);
+        for (int i = 0; i < 5; ++i) t.AddMedal(s, {0, 2.0075f, RowZ(i)});
+    });
+    table.Seconds(1.0f);
+    ASSERT_TRUE(table.AllAsleep());
+    float phase = 4.712389f, deepest = 0;
+    for (int i = 0; i < 52; ++i) {  // half a stroke, from fully back to fully forward
+        phase += 2.0f * TableFixture::kStep;
+        shelf->MoveKinematic({0, 2.03f, kShelfZ - 0.26f * (std::sin(phase) + 1) * 0.5f});
+        table.Steps(1);
+        deepest = std::max(deepest, table.DeepestOverlap());
+    }
+    EXPECT_LE(deepest, kMaxOverlap);
+    float front = shelf->position().z - 0.2f;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_LT(table.medals[i]->position().z, front - TableFixture::kRadius + 0.002f) << "medal " << i << " is ahead of the shelf";
+        EXPECT_LT(table.medals[i]->position().z, RowZ(i) - 0.2f) << "medal " << i << " was pushed";
+        EXPECT_NEAR(table.medals[i]->position().y, 2.0075f, 0.002f);
+    }
+}
+
+// Two layers of medals settled on the table, the setting of the next two tests.
+void LayPile(Scene& s, TableFixture& t) {
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int i = 0; i < 7; ++i) {
+            for (int j = 0; j < 7; ++j) {
+                float offset = layer * 0.045f;
+                t.AddMedal(s, {-0.3f + i * 0.092f + offset, 2.0075f + layer * 0.016f, -0.3f + j * 0.092f + offset});
+            }
+        }
+    }
+}
+
+TEST(MedalPile, AFastMedalShotIntoItPassesThroughNothing) {
+    TableFixture table(LayPile);
+    table.Seconds(1.5f);
+    Rigidbody& shot = table.AddMedal({0.02f, 2.1f, -0.45f}, AngleAxis(5, {1, 0, 0}), {0, 2.0f, 2.75f});
+    float deepest = 0;
+    for (int i = 0; i < 80; ++i) {
+        table.Steps(1);
+        deepest = std::max(deepest, table.DeepestOverlap());
+    }
+    EXPECT_LE(deepest, 0.004f);
+    EXPECT_GT(shot.position().y, TableFixture::kTop);
+    for (Rigidbody* m : table.medals) EXPECT_LT(TableFixture::BelowTop(*m), kMaxOverlap);
+}
+
+TEST(MedalPile, ASleepingPileWakesWhenAMedalLandsOnIt) {
+    TableFixture table(LayPile);
+    table.Seconds(2.0f);
+    ASSERT_TRUE(table.AllAsleep());
+    Rigidbody& landing = table.AddMedal({0.023f, 2.12f, 0.021f}, AngleAxis(30, {1, 0, 0}), {0, -1.0f, 0});
+    int woken = 0;
+    for (int i = 0; i < 10; ++i) {
+        table.Steps(1);
+        for (Rigidbody* m : table.medals) woken += m != &landing && !m->IsSleeping();
+    }
+    EXPECT_GT(woken, 0) << "the medals it hits take up its weight";
+    table.Seconds(3.0f);
+    EXPECT_TRUE(table.AllAsleep());
+    EXPECT_LE(table.DeepestOverlap(), kMaxOverlap);
+    EXPECT_GT(landing.position().y, 2.0075f + 0.016f + 0.012f) << "it lies on the pile, not in it";
+}
+
+TEST(MedalContactGeometry, AFlatMedalOnABoxGetsFourPointsThatStayPut) {
+    PhysicsSettings settings;
+    btTransform box;
+    box.setIdentity();
+    box.setOrigin(btVector3(0, 1.75f, 0));
+    auto contacts = [&](float x) {
+        MedalCylinder m{btVector3(x, 2.0075f - 0.0003f, 0), btVector3(0, 1, 0), btVector3(1, 0, 0), 0.045f, 0.0075f};
+        MedalContactSet out;
+        CollideMedalBox(m, box, btVector3(1, 0.25f, 1), 0.005f, settings, out);
+        return out;
+    };
+    MedalContactSet a = contacts(0), b = contacts(0.0001f);
+    ASSERT_EQ(a.count, 4);
+    ASSERT_EQ(b.count, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(a.points[i].distance, -0.0003f, 1e-5f);
+        EXPECT_NEAR(a.points[i].normalOnOther.y(), 1.0f, 1e-5f);
+        EXPECT_LT((a.points[i].pointOnOther - b.points[i].pointOnOther).length(), 0.0002f) << "point " << i;
+    }
+}
+
+}  // namespace
+}  // namespace medal

@@ -1,0 +1,156 @@
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace medal {
+namespace {
+
+using testing::TableFixture;
+
+// Counts what a trigger reports, on the trigger's side and on the medal's.
+class TriggerLog : public Component {
+public:
+    int enters = 0, stays = 0, exits = 0;
+    Collider* last = nullptr;
+    void OnTriggerEnter(Collider& other) override { ++enters, last = &other; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+TEST(PhysicsTrigger, ReportsEnterAndExitOnceForAMedalPassingThrough) {
+    TriggerLog* zoneLog = nullptr;
+    TriggerLog* medalLog = nullptr;
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        GameObject& zone = TableFixture::AddBox(s, "Zone", {0, 2.3f, 0}, {0.4f, 0.1f, 0.4f});
+        zone.GetComponent<BoxCollider>()->isTrigger = true;
+        zoneLog = &zone.AddComponent<TriggerLog>();
+        medal = &t.AddMedal(s, {0, 2.6f, 0});
+        medalLog = &medal->gameObject().AddComponent<TriggerLog>();
+    });
+    table.Seconds(1.5f);
+    ASSERT_LT(medal->position().y, 2.1f) << "the medal fell through the zone onto the table";
+    EXPECT_EQ(zoneLog->enters, 1);
+    EXPECT_EQ(zoneLog->exits, 1);
+    EXPECT_EQ(medalLog->enters, 1);
+    EXPECT_EQ(medalLog->exits, 1);
+    EXPECT_GT(zoneLog->stays, 0);
+    EXPECT_EQ(zoneLog->last, medal->gameObject().GetComponent<Collider>());
+}
+
+TEST(PhysicsTrigger, ADeactivatedMedalLeavesWithoutAnExitAndComesBack) {
+    TriggerLog* zoneLog = nullptr;
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        GameObject& zone = TableFixture::AddBox(s, "Zone", {0, 2.05f, 0}, {0.4f, 0.1f, 0.4f});
+        zone.GetComponent<BoxCollider>()->isTrigger = true;
+        zoneLog = &zone.AddComponent<TriggerLog>();
+        medal = &t.AddMedal(s, {0, 2.0075f, 0});
+    });
+    table.Steps(5);
+    ASSERT_EQ(zoneLog->enters, 1);
+    medal->gameObject().SetActive(false);
+    table.Steps(5);
+    EXPECT_EQ(zoneLog->exits, 0);
+    EXPECT_EQ(table.scene().physics().bodyCount(), 6) << "only the table, walls and zone stay in the world";
+    medal->gameObject().SetActive(true);
+    table.Steps(5);
+    EXPECT_EQ(zoneLog->enters, 2);
+}
+
+TEST(PhysicsKinematic, AShelfCarriesAMedalRestingOnIt) {
+    Rigidbody* shelf = nullptr;
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        GameObject& o = TableFixture::AddBox(s, "Shelf", {0, 2.03f, 0.2f}, {0.6f, 0.06f, 0.5f});
+        shelf = &o.AddComponent<Rigidbody>();
+        shelf->SetKinematic(true);
+        medal = &t.AddMedal(s, {0, 2.0675f, 0.2f});
+    });
+    table.Seconds(1.0f);
+    ASSERT_TRUE(medal->IsSleeping());
+    Vec3 start = shelf->position();
+    float z = start.z;
+    for (int i = 0; i < 20; ++i) {
+        z -= 0.26f * 0.03f;  // the shelf's top speed
+        shelf->MoveKinematic({start.x, start.y, z});
+        table.Steps(1);
+    }
+    EXPECT_NEAR(shelf->position().z, z, 1e-4f);
+    float carried = 0.2f - medal->position().z;
+    EXPECT_GT(carried, 0.8f * (start.z - z)) << "the medal stays on the shelf as it moves";
+    EXPECT_NEAR(medal->position().y, 2.0675f, 0.002f);
+}
+
+TEST(PhysicsKinematic, SwitchingToKinematicStopsABodyWhereItIs) {
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) { medal = &t.AddMedal(s, {0, 2.4f, 0}); });
+    table.Steps(5);
+    medal->SetKinematic(true);
+    Vec3 held = medal->position();
+    table.Seconds(1.0f);
+    EXPECT_EQ(medal->position(), held);
+    medal->SetKinematic(false);
+    table.Seconds(1.0f);
+    EXPECT_NEAR(medal->position().y, 2.0075f, 0.002f);
+}
+
+TEST(PhysicsDrop, AMedalDroppedAHundredTimesNeverEndsBelowTheTable) {
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) { medal = &t.AddMedal(s, {0, 2.5f, 0}); });
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int drop = 0; drop < 100; ++drop) {
+        Vec3 axis = glm::normalize(Vec3(unit(rng) - 0.5f, 0.01f, unit(rng) - 0.5f));
+        medal->gameObject().transform().localPosition = {0.3f * (unit(rng) - 0.5f), 2.05f + 0.5f * unit(rng), 0};
+        medal->gameObject().transform().localRotation = AngleAxis(180.0f * unit(rng), axis);
+        medal->SetVelocity({0, -3.0f * unit(rng), 0});
+        medal->SetAngularVelocity({20.0f * (unit(rng) - 0.5f), 0, 20.0f * (unit(rng) - 0.5f)});
+        float lowest = 1e9f;
+        for (int i = 0; i < 50; ++i) {
+            table.Steps(1);
+            lowest = std::min(lowest, medal->position().y);
+        }
+        ASSERT_GT(lowest, TableFixture::kTop) << "drop " << drop;
+        ASSERT_LT(TableFixture::BelowTop(*medal), 0.0015f) << "drop " << drop;
+    }
+}
+
+TEST(PhysicsForces, ForceModesChangeVelocityByTheirMeaning) {
+    Rigidbody* ball = nullptr;
+    TableFixture table([&](Scene& s, TableFixture&) {
+        GameObject& o = s.CreateObject("Ball");
+        o.transform().localPosition = {0, 3.0f, 0};
+        o.AddComponent<SphereCollider>().radius = 0.04f;
+        ball = &o.AddComponent<Rigidbody>();
+        ball->SetMass(2.0f);
+    });
+    table.scene().physics().SetGravity(Vec3(0.0f));
+    table.Steps(1);
+    ball->AddForce({2.0f, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_FLOAT_EQ(ball->velocity().x, 2.0f);
+    ball->AddForce({2.0f, 0, 0}, ForceMode::Impulse);
+    EXPECT_FLOAT_EQ(ball->velocity().x, 3.0f);
+    ball->AddForce({0, 0, 4.0f}, ForceMode::Force);  // 2 per s^2 on 2 kg over one 0.03 s step
+    table.Steps(1);
+    EXPECT_NEAR(ball->velocity().z, 0.06f, 1e-4f);
+}
+
+TEST(PhysicsLayers, LayersKeptApartPassThroughEachOther) {
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        s.physics().SetLayerCollision(0, 3, false);
+        medal = &t.AddMedal(s, {0, 2.2f, 0});
+        medal->gameObject().layer = 3;
+    });
+    table.Seconds(0.6f);
+    EXPECT_LT(medal->position().y, 1.5f);
+    EXPECT_FALSE(table.scene().physics().LayersCollide(3, 0));
+}
+
+}  // namespace
+}  // namespace medal
