@@ -1,6 +1,7 @@
 #include "platform/save/SettingsStore.h"
 
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ namespace {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     // Settings as the next start of the game sees them.
-    SettingsStore Reopened() {
-        SettingsStore settings(store);
-        const StoreResult loaded = settings.Load();
+    std::unique_ptr<SettingsStore> Reopened() {
+        auto settings = std::make_unique<SettingsStore>(store);
+        const StoreResult loaded = settings->Load();
         EXPECT_TRUE(loaded.ok()) << loaded.error;
         return settings;
     }
@@ -33,13 +34,13 @@ TEST_F(SettingsStoreTest, IntegersAndStringsSurviveARestart) {
     ASSERT_TRUE(settings.SetString("Name", "メダル \"player\"").ok());
     ASSERT_TRUE(settings.SetInt("HaveMedal", 999999999).ok());
 
-    const SettingsStore next = Reopened();
-    EXPECT_EQ(next.GetInt("HaveMedal"), 999999999);
-    EXPECT_EQ(next.GetInt("Lowest"), std::numeric_limits<int>::min());
-    EXPECT_EQ(next.GetString("Name"), "メダル \"player\"");
-    EXPECT_EQ(next.GetInt("Name"), std::nullopt) << "a string is not an integer";
-    EXPECT_EQ(next.GetString("HaveMedal"), std::nullopt);
-    EXPECT_EQ(next.GetInt("Missing"), std::nullopt);
+    const auto next = Reopened();
+    EXPECT_EQ(next->GetInt("HaveMedal"), 999999999);
+    EXPECT_EQ(next->GetInt("Lowest"), std::numeric_limits<int>::min());
+    EXPECT_EQ(next->GetString("Name"), "メダル \"player\"");
+    EXPECT_EQ(next->GetInt("Name"), std::nullopt) << "a string is not an integer";
+    EXPECT_EQ(next->GetString("HaveMedal"), std::nullopt);
+    EXPECT_EQ(next->GetInt("Missing"), std::nullopt);
 }
 
 TEST_F(SettingsStoreTest, ValuesOutsideTheIntRangeReadAsMissing) {
@@ -47,11 +48,11 @@ TEST_F(SettingsStoreTest, ValuesOutsideTheIntRangeReadAsMissing) {
                     .Save(SettingsStore::FILE_NAME,
                           R"({"big":2147483648,"small":-2147483649,"half":1.5,"ok":-7})")
                     .ok());
-    const SettingsStore settings = Reopened();
-    EXPECT_EQ(settings.GetInt("big"), std::nullopt);
-    EXPECT_EQ(settings.GetInt("small"), std::nullopt);
-    EXPECT_EQ(settings.GetInt("half"), std::nullopt);
-    EXPECT_EQ(settings.GetInt("ok"), -7);
+    const auto settings = Reopened();
+    EXPECT_EQ(settings->GetInt("big"), std::nullopt);
+    EXPECT_EQ(settings->GetInt("small"), std::nullopt);
+    EXPECT_EQ(settings->GetInt("half"), std::nullopt);
+    EXPECT_EQ(settings->GetInt("ok"), -7);
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileIsReportedAndReplacedByTheNextChange) {
@@ -63,7 +64,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsReportedAndReplacedByTheNextChange) {
     EXPECT_EQ(settings.GetInt("HaveMedal"), std::nullopt);
 
     ASSERT_TRUE(settings.SetInt("HaveMedal", 40).ok());
-    EXPECT_EQ(Reopened().GetInt("HaveMedal"), 40);
+    EXPECT_EQ(Reopened()->GetInt("HaveMedal"), 40);
 }
 
 // A folder standing where the temporary file goes makes every write fail, root or not.
@@ -75,11 +76,11 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndTheNewValueInMemory) {
 
     EXPECT_FALSE(settings.SetInt("HaveMedal", 200).ok());
     EXPECT_EQ(settings.GetInt("HaveMedal"), 200);
-    EXPECT_EQ(Reopened().GetInt("HaveMedal"), 100);
+    EXPECT_EQ(Reopened()->GetInt("HaveMedal"), 100);
 
     std::filesystem::remove(temp.path() / ".settings.json.tmp");
     ASSERT_TRUE(settings.SetString("Other", "x").ok());
-    EXPECT_EQ(Reopened().GetInt("HaveMedal"), 200) << "the next good write carries the value";
+    EXPECT_EQ(Reopened()->GetInt("HaveMedal"), 200) << "the next good write carries the value";
 }
 
 }  // namespace
