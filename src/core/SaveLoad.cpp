@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, SaveLoad::RECORD_COUNT> kRecordTitles = {
 };
 
 // Calls fn(record, fileName) for record number `no`.
-template <class Fn>
-void WithRecord(SaveLoad& s, int no, Fn&& fn) {
+template <class Owner, class Fn>
+void WithRecord(Owner& s, int no, Fn&& fn) {
     switch (no) {
         case SaveLoad::PusherNo: fn(s.pusherData, SaveLoad::PUSHER_DATA); break;
         case SaveLoad::MyDataNo: fn(s.mydata, SaveLoad::MY_DATA); break;
@@ -73,8 +73,7 @@ void SaveLoad::OnApplicationFocus(bool focus) {
 
 bool SaveLoad::RecordLoaded(int no) const {
     bool loaded = false;
-    WithRecord(const_cast<SaveLoad&>(*this), no,
-               [&](const auto& record, std::string_view) { loaded = record.loadFlag; });
+    WithRecord(*this, no, [&](const auto& record, std::string_view) { loaded = record.loadFlag; });
     return loaded;
 }
 
