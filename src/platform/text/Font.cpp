@@ -6,8 +6,7 @@ namespace {
 const std::string kNoFamily;
 }
 
-Font::Font(std::string requested, std::vector<Link> chain)
-    : requested_(std::move(requested)), chain_(std::move(chain)) {}
+Font::Font(std::vector<Link> chain) : chain_(std::move(chain)) {}
 
 const std::string& Font::family() const {
     return chain_.empty() ? kNoFamily : chain_.front().face->family();

@@ -23,9 +23,8 @@ public:
         FontFace* face;
         std::uint16_t faceId;
     };
-    Font(std::string requested, std::vector<Link> chain);
+    explicit Font(std::vector<Link> chain);
 
-    const std::string& requested() const { return requested_; }
     // The family actually used for the characters the font has itself.
     const std::string& family() const;
     bool empty() const { return chain_.empty(); }
@@ -40,7 +39,6 @@ public:
     float lineHeight() const;
 
 private:
-    std::string requested_;
     std::vector<Link> chain_;
     mutable std::unordered_map<char32_t, GlyphRef> resolved_;
 };

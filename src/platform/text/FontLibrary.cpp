@@ -120,7 +120,7 @@ const Font& FontLibrary::Get(std::string_view pattern) {
         if (key != fallbackPattern_ && !fallback().empty()) add(fallback().chain().front());
         for (std::size_t i = 1; i < found.size(); ++i) add(FaceFor(found[i]));
     }
-    auto font = std::make_unique<Font>(key, std::move(chain));
+    auto font = std::make_unique<Font>(std::move(chain));
     return *fonts_.emplace(key, std::move(font)).first->second;
 }
 

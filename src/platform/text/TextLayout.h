@@ -18,7 +18,6 @@ public:
     void Build(std::string_view utf8, const TextFormat& format);
 
     const std::vector<GlyphQuad>& quads() const { return quads_; }
-    const std::vector<StyledChar>& characters() const { return chars_; }
     // Width of the widest line and height of all lines: the size the text would like.
     Vec2 preferredSize() const { return preferredSize_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }

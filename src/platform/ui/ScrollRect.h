@@ -22,7 +22,6 @@ public:
     // 0 at the bottom (left) end, 1 at the top (right) end; 1 when nothing can scroll.
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float t);
-    Vec2 velocity() const { return velocity_; }
 
     bool HandlesDrag() const override { return true; }
     void OnPointerDown(Vec2 p) override;

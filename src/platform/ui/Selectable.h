@@ -21,7 +21,6 @@ public:
 
     // Interactable here and in every canvas group above, and active and enabled.
     bool IsInteractable() const;
-    bool pressed() const { return pressed_; }
 
     // Pointer events, in canvas units. Only called while interactable.
     virtual void OnPointerDown(Vec2) {}

@@ -16,7 +16,6 @@ public:
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     void TurnedOn(Toggle& toggle);
-    const std::vector<Toggle*>& toggles() const { return toggles_; }
 
     void OnDestroy() override;
 

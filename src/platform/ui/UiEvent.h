@@ -10,8 +10,6 @@ template <class... Args>
 class UiEvent {
 public:
     void AddListener(std::function<void(Args...)> fn) { listeners_.push_back(std::move(fn)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
     void Invoke(Args... args) const {
         // A listener may add or remove listeners: the ones added run next time, and each call
         // runs a copy so that the list may grow under it.

@@ -12,7 +12,6 @@ struct UiPlacement {
     UiRect local{};
 
     Vec2 ToCanvas(Vec2 p) const { return origin + scale * p; }
-    Vec2 ToLocal(Vec2 canvas) const { return (canvas - origin) / scale; }
     // Negative scales (mirrored objects) still give a proper rectangle.
     UiRect canvasRect() const {
         const Vec2 a = ToCanvas(local.min);
