@@ -43,7 +43,6 @@ void Engine::FixedSteps(float scaledDelta) {
 }
 
 void Engine::RunFrame(float realDelta) {
-    Input::BeginFrame();
     const AppEvents events = backend_.PollEvents();
     if (events.focusGained) SendApplicationFocus(true);
     if (events.focusLost || events.quit) SendApplicationFocus(false);
@@ -70,6 +69,7 @@ void Engine::RunFrame(float realDelta) {
     scenes_.ForEachScene([](Scene& s) { s.FreeDestroyed(); });
     scenes_.ApplyPendingLoad();
     ++Time::frameCount_;
+    Input::EndFrame();
     backend_.EndFrame(targetFrameRate);
 }
 

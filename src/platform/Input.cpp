@@ -9,7 +9,7 @@ void Input::SetPointer(bool held, Vec2 designPosition) {
     held_ = held;
 }
 
-void Input::BeginFrame() {
+void Input::EndFrame() {
     down_ = false;
     up_ = false;
     for (bool& k : keys_) k = false;
@@ -17,7 +17,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    BeginFrame();
+    EndFrame();
     held_ = false;
     position_ = Vec2{0.0f};
 }

@@ -25,8 +25,9 @@ public:
     static void PressKey(Key k) { keys_[static_cast<int>(k)] = true; }
     static void TypeText(std::string_view utf8) { typed_.append(utf8); }
 
-    // Called by the engine before the backend reads the new frame's events.
-    static void BeginFrame();
+    // Called by the engine once a frame is over, so that what a backend or a test fed in before
+    // the frame is seen by the whole of it.
+    static void EndFrame();
     static void Reset();
 
 private:
