@@ -19,7 +19,6 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     const std::string& notice() const { return notice_; }
-    SDL_Window* handle() const { return window_; }
     // Size in points (what mouse positions use) and in pixels (what GL draws).
     void Size(int& width, int& height) const;
     void DrawableSize(int& width, int& height) const;

@@ -187,7 +187,7 @@ std::shared_ptr<Mesh> MeshFactory::Medal(const MedalShape& s) {
 
     auto far = std::make_shared<Mesh>("MedalFar");
     Builder fb(*far);
-    fb.Cylinder(R, -yTop, yTop, std::max(6, s.segments / 2), SideUv::Planar);
+    fb.Cylinder(R, -yTop, yTop, std::max(6, s.farSegments), SideUv::Planar);
     mesh->lowDetail = Finish(far);
     mesh->lowDetailDistance = s.lowDetailDistance;
     return Finish(mesh);

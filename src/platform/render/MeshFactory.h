@@ -12,10 +12,14 @@ struct MedalShape {
     float thickness = 0.015f;
     float rimWidth = 0.006f;   // from the edge inwards
     float rimHeight = 0.002f;  // how far the rim stands above the face
-    int segments = 24;         // around the near mesh; the far mesh uses half
-    // Metres from the camera beyond which the far mesh is drawn: about the front half of the table
-    // from the table camera, where the rim is big enough on screen to be seen.
-    float lowDetailDistance = 1.75f;
+    // Sides around the near and the far mesh. A software rasteriser pays per triangle (the near
+    // medal has 12 per side, the far one 4), so these are as few as still look round at their
+    // distance.
+    int segments = 20;
+    int farSegments = 12;
+    // Metres from the camera beyond which the far mesh is drawn: the front of the table as the
+    // table camera sees it, where the rim is big enough on screen to be seen.
+    float lowDetailDistance = 1.5f;
 };
 
 // A flat ring of pockets: lands and recessed pockets alternate around it, with a low wall on

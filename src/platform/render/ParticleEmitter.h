@@ -53,7 +53,6 @@ public:
 
     // Releases `count` particles at once from the emitter's position.
     void Emit(int count);
-    void Clear() { particles_.clear(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
     Color ColorOf(const Particle& p) const;
