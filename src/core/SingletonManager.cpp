@@ -5,8 +5,8 @@
 
 namespace medal {
 
-void SingletonManager::OnBeforeSceneLoadRuntimeMethod(const std::filesystem::path& saveFolder) {
-    Engine::current().scenes().residentScene().Instantiate(SingletonTemplate(saveFolder));
+GameObject& SingletonManager::OnBeforeSceneLoadRuntimeMethod(const std::filesystem::path& saveFolder) {
+    return Engine::current().scenes().residentScene().Instantiate(SingletonTemplate(saveFolder));
 }
 
 }  // namespace medal
