@@ -116,9 +116,7 @@ Patch ElectricPiano() {
     p.fmRatio = 1.0f;
     p.fmIndex = 1.8f;
     p.fmSustain = 0.25f;
-    p.fmDecay = 0.25f;
-    p.level2 = 0.12f;
-    p.ratio2 = 14.0f;   // the tine's bark on the attack
+    p.fmDecay = 0.25f;   // the tine's bark on the attack, mellowing as it rings
     p.attack = 0.002f;
     p.decay = 1.2f;
     p.sustain = 0.25f;
@@ -140,7 +138,7 @@ Patch Marimba() {
     p.decay = 0.4f;
     p.sustain = 0.0f;
     p.release = 0.08f;
-    p.gain = 0.55f;
+    p.gain = 0.75f;
     return p;
 }
 
@@ -240,7 +238,7 @@ Patch SynthBass() {
     p.decay = 0.2f;
     p.sustain = 0.6f;
     p.release = 0.05f;
-    p.gain = 0.55f;
+    p.gain = 0.42f;
     return p;
 }
 
@@ -257,7 +255,7 @@ Patch FingerBass() {
     p.decay = 0.5f;
     p.sustain = 0.5f;
     p.release = 0.06f;
-    p.gain = 0.75f;
+    p.gain = 0.55f;
     return p;
 }
 
@@ -271,7 +269,7 @@ Patch SubBass() {
     p.decay = 0.3f;
     p.sustain = 0.8f;
     p.release = 0.06f;
-    p.gain = 0.8f;
+    p.gain = 0.38f;
     return p;
 }
 

@@ -77,12 +77,12 @@ private:
 
 Song Pusher() {
     // The table itself: played for hours, so bright and easy-going rather than insistent.
-    Track t({112, 65, kMajor, {D(0), D(5), D(3), D(4), D(0), D(2), D(3), D(4)}}, 100);
+    Track t({112, 68, kMajor, {D(0), D(5), D(3), D(4), D(0), D(2), D(3), D(4)}}, 100);
     auto tune = t.compose().Melody(RhythmFeel::Lyrical, 67, 86, 0.85);
     t.Add(Voice(in::Marimba(), tune, 0.9f, 0.1f, 0.25f, 0.1f));
     t.Add(Voice(in::Glockenspiel(), Transpose(tune, 12, 0.5f), 0.5f, -0.3f, 0.3f));
     t.Add(Voice(in::ElectricPiano(), t.compose().Chords(ChordStyle::Comp, 60, 4), 0.55f, -0.2f, 0.25f));
-    t.Add(Voice(in::FingerBass(), t.compose().Bass(BassStyle::Syncopated, 41), 0.8f, 0.0f, 0.0f));
+    t.Add(Voice(in::FingerBass(), t.compose().Bass(BassStyle::Syncopated, 40), 0.8f, 0.0f, 0.0f));
     t.Drums(Groove::Pop, 0.7f);
     return t.Take();
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr double kTailSeconds = 6.0;
 // Rumble below this (Hz) only eats headroom on small speakers.
 constexpr double kHighpassHz = 35.0;
+// The synthesized kit hits at full scale; at this share a groove sits under the tune instead
+// of burying it (drums end up a few dB above the lead, as in a pop mix).
+constexpr float kDrumLevel = 0.4f;
 
 double MidiToHz(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
 
@@ -76,8 +79,9 @@ Bus SongRenderer::Render(const Song& song) const {
     for (const DrumHit& hit : song.drums) {
         const std::vector<float> sound = kit.Hit(hit.drum, hit.velocity, rng, hit.hz);
         const std::size_t at = bus.FrameAt(BeatToSeconds(song, hit.beat));
-        bus.Add(sound, at, song.drumGain, DrumPan(hit.drum));
-        MixInto(reverbSend, sound, at, song.drumGain * song.drumReverb);
+        const float gain = song.drumGain * kDrumLevel;
+        bus.Add(sound, at, gain, DrumPan(hit.drum));
+        MixInto(reverbSend, sound, at, gain * song.drumReverb);
     }
 
     PingPongDelay delay(static_cast<std::size_t>(song.delayBeats * secondsPerBeat * rate_), song.delayFeedback);
