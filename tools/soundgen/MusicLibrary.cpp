@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Composer.h"
 #include "Instruments.h"
+#include "TrackBuilder.h"
 
 namespace medal::soundgen {
 
@@ -36,48 +36,9 @@ std::vector<NoteEvent> Transpose(std::vector<NoteEvent> notes, int semitones, fl
     return notes;
 }
 
-// Everything a track is made of, so that each track below reads as a short list of choices.
-struct Plan {
-    double bpm;
-    int tonic;                 // MIDI note of the key's tonic, melody octave
-    Scale scale;
-    std::vector<Chord> progression;
-    double beatsPerChord = 4.0;
-    int bars = 16;
-    double swing = 0.0;
-    float roomSize = 0.6f;
-};
-
-class Track {
-public:
-    Track(const Plan& plan, std::uint64_t seed)
-        : harmony_(plan.tonic, plan.scale, plan.progression, plan.beatsPerChord),
-          composer_(harmony_, plan.bars, Rng(seed)) {
-        song_.bpm = plan.bpm;
-        song_.bars = plan.bars;
-        song_.swing = plan.swing;
-        song_.roomSize = plan.roomSize;
-        song_.delayBeats = 0.75;
-    }
-
-    Composer& compose() { return composer_; }
-    Song& song() { return song_; }
-    void Add(Part part) { song_.parts.push_back(std::move(part)); }
-    void Drums(Groove groove, float gain = 1.0f) {
-        song_.drums = composer_.Drums(groove, true);
-        song_.drumGain = gain;
-    }
-    Song Take() { return std::move(song_); }
-
-private:
-    Harmony harmony_;
-    Composer composer_;
-    Song song_;
-};
-
 Song Pusher() {
     // The table itself: played for hours, so bright and easy-going rather than insistent.
-    Track t({112, 68, kMajor, {D(0), D(5), D(3), D(4), D(0), D(2), D(3), D(4)}}, 100);
+    TrackBuilder t({112, 68, kMajor, {D(0), D(5), D(3), D(4), D(0), D(2), D(3), D(4)}}, 100);
     auto tune = t.compose().Melody(RhythmFeel::Lyrical, 67, 86, 0.85);
     t.Add(Voice(in::Marimba(), tune, 0.9f, 0.1f, 0.25f, 0.1f));
     t.Add(Voice(in::Glockenspiel(), Transpose(tune, 12, 0.5f), 0.5f, -0.3f, 0.3f));
@@ -89,7 +50,7 @@ Song Pusher() {
 
 Song Clun() {
     // The ball circling the clun: a ticking arpeggio and a driving pulse, waiting for the drop.
-    Track t({132, 62, kHarmonicMinor, {D(0), Maj(5), D(6), D(0), D(3), Maj(5), Maj(4), Maj(4)}}, 101);
+    TrackBuilder t({132, 62, kHarmonicMinor, {D(0), Maj(5), D(6), D(0), D(3), Maj(5), Maj(4), Maj(4)}}, 101);
     t.Add(Voice(in::SawLead(), t.compose().Melody(RhythmFeel::Busy, 64, 84, 0.8), 0.8f, 0.15f, 0.2f, 0.2f));
     t.Add(Voice(in::ChipArp(), t.compose().Arpeggio(ArpStyle::Up16, 62, 2), 0.7f, -0.4f, 0.2f));
     t.Add(Voice(in::Strings(), t.compose().Chords(ChordStyle::Pad, 60, 3), 0.6f, 0.3f, 0.35f));
@@ -100,7 +61,7 @@ Song Clun() {
 
 Song PremiumChance() {
     // Something rare has opened: the raised fourth of the Lydian scale gives it a shimmer.
-    Track t({124, 69, kLydian, {D(0), Maj(1), D(0), Maj(1), D(5), D(3), Sus(4), D(4)}}, 102);
+    TrackBuilder t({124, 69, kLydian, {D(0), Maj(1), D(0), Maj(1), D(5), D(3), Sus(4), D(4)}}, 102);
     auto tune = t.compose().Melody(RhythmFeel::Lyrical, 69, 88, 0.9);
     t.Add(Voice(in::Bell(), tune, 0.85f, 0.0f, 0.4f, 0.25f));
     t.Add(Voice(in::Celesta(), t.compose().Arpeggio(ArpStyle::UpDown16, 69, 2), 0.5f, 0.45f, 0.4f));
@@ -112,7 +73,7 @@ Song PremiumChance() {
 
 Song JackpotChance() {
     // The jackpot is in play: heroic minor, brass over driving strings.
-    Track t({140, 60, kMinor, {D(0), D(5), D(2), D(6), D(0), D(5), D(3), Maj(4)}}, 103);
+    TrackBuilder t({140, 60, kMinor, {D(0), D(5), D(2), D(6), D(0), D(5), D(3), Maj(4)}}, 103);
     auto tune = t.compose().Melody(RhythmFeel::Fanfare, 62, 82, 0.9);
     t.Add(Voice(in::Brass(), tune, 0.85f, 0.1f, 0.25f));
     t.Add(Voice(in::Brass(), t.compose().Harmonize(tune, -2, 0.7f), 0.55f, -0.25f, 0.25f));
@@ -124,7 +85,7 @@ Song JackpotChance() {
 
 Song SuperJackpotChance() {
     // One step further: faster, harmonic minor, a wall of saws and sixteenth arpeggios.
-    Track t({150, 64, kHarmonicMinor, {D(0), D(3), Maj(4), D(0), D(5), D(3), Maj(4), Maj(4)}}, 104);
+    TrackBuilder t({150, 64, kHarmonicMinor, {D(0), D(3), Maj(4), D(0), D(5), D(3), Maj(4), Maj(4)}}, 104);
     auto tune = t.compose().Melody(RhythmFeel::Busy, 64, 86, 0.8);
     t.Add(Voice(in::SuperSaw(), tune, 0.7f, 0.0f, 0.25f, 0.2f));
     t.Add(Voice(in::ChipArp(), t.compose().Arpeggio(ArpStyle::UpDown16, 64, 2), 0.6f, 0.4f, 0.2f));
@@ -136,7 +97,7 @@ Song SuperJackpotChance() {
 
 Song PremiumJackpot1() {
     // The premium jackpot: orchestral drama, timpani under a brass call.
-    Track t({136, 58, kHarmonicMinor, {D(0), D(5), D(3), Maj(4), D(0), D(3), D(5), Maj(4)}}, 105);
+    TrackBuilder t({136, 58, kHarmonicMinor, {D(0), D(5), D(3), Maj(4), D(0), D(3), D(5), Maj(4)}}, 105);
     auto tune = t.compose().Melody(RhythmFeel::Fanfare, 60, 80, 0.92);
     t.Add(Voice(in::Brass(), tune, 0.85f, 0.0f, 0.35f));
     t.Add(Voice(in::Strings(), Transpose(tune, 12, 0.6f), 0.5f, 0.3f, 0.35f));
@@ -150,7 +111,7 @@ Song PremiumJackpot1() {
 
 Song PremiumJackpot2() {
     // The premium jackpot's climax: it turns to major and runs.
-    Track t({154, 62, kMajor, {D(0), D(4), D(5), D(3), D(0), D(4), D(3), Sus(4)}}, 106);
+    TrackBuilder t({154, 62, kMajor, {D(0), D(4), D(5), D(3), D(0), D(4), D(3), Sus(4)}}, 106);
     auto tune = t.compose().Melody(RhythmFeel::Fanfare, 66, 88, 0.88);
     t.Add(Voice(in::SuperSaw(), tune, 0.7f, 0.0f, 0.25f, 0.15f));
     t.Add(Voice(in::Brass(), t.compose().Harmonize(tune, -2, 0.7f), 0.5f, -0.3f, 0.25f));
@@ -162,7 +123,7 @@ Song PremiumJackpot2() {
 
 Song BingoOrvel() {
     // The bingo card and the Orvel wheel: a carnival, organ and marimba over a Latin beat.
-    Track t({126, 67, kMajor, {D(0), D(0), D(4), D(4), D(3), D(0), D(4), D(0)}}, 107);
+    TrackBuilder t({126, 67, kMajor, {D(0), D(0), D(4), D(4), D(3), D(0), D(4), D(0)}}, 107);
     t.Add(Voice(in::Marimba(), t.compose().Melody(RhythmFeel::Syncopated, 67, 88, 0.8), 0.9f, 0.2f, 0.2f));
     t.Add(Voice(in::Organ(), t.compose().Chords(ChordStyle::OffBeat8, 64, 3), 0.5f, -0.3f, 0.2f));
     t.Add(Voice(in::FingerBass(), t.compose().Bass(BassStyle::Syncopated, 43), 0.8f, 0.0f, 0.0f));
@@ -172,7 +133,7 @@ Song BingoOrvel() {
 
 Song Fever1() {
     // Fever mode: the table is on fire; a four-on-the-floor party.
-    Track t({128, 63, kMajor, {D(5), D(3), D(4), D(0), D(5), D(3), D(4), Sus(4)}}, 108);
+    TrackBuilder t({128, 63, kMajor, {D(5), D(3), D(4), D(0), D(5), D(3), D(4), Sus(4)}}, 108);
     t.Add(Voice(in::SquareLead(), t.compose().Melody(RhythmFeel::Busy, 67, 87, 0.8), 0.85f, 0.1f, 0.2f, 0.25f));
     t.Add(Voice(in::SuperSaw(), t.compose().Chords(ChordStyle::OffBeat8, 63, 3), 0.5f, -0.25f, 0.25f));
     t.Add(Voice(in::SynthBass(), t.compose().Bass(BassStyle::Octave8, 39), 0.7f, 0.0f, 0.0f));
@@ -182,7 +143,7 @@ Song Fever1() {
 
 Song Fever2() {
     // Fever past a thousand medals: higher, faster, a second voice and a running arpeggio.
-    Track t({140, 65, kMajor, {D(0), D(4), D(5), D(3), D(1), D(4), D(0), Sus(4)}}, 109);
+    TrackBuilder t({140, 65, kMajor, {D(0), D(4), D(5), D(3), D(1), D(4), D(0), Sus(4)}}, 109);
     auto tune = t.compose().Melody(RhythmFeel::Busy, 69, 89, 0.8);
     t.Add(Voice(in::SawLead(), tune, 0.8f, 0.05f, 0.2f, 0.2f));
     t.Add(Voice(in::SquareLead(), t.compose().Harmonize(tune, -2, 0.7f), 0.5f, -0.3f, 0.2f));
@@ -195,7 +156,7 @@ Song Fever2() {
 
 Song JackpotPayout1() {
     // Medals pouring out of the jackpot hopper: a jolly brass celebration.
-    Track t({120, 60, kMajor, {D(0), D(3), D(4), D(0), D(3), D(0), Dom7(4), D(0)}}, 110);
+    TrackBuilder t({120, 60, kMajor, {D(0), D(3), D(4), D(0), D(3), D(0), Dom7(4), D(0)}}, 110);
     auto tune = t.compose().Melody(RhythmFeel::Fanfare, 64, 84, 0.85);
     t.Add(Voice(in::Brass(), tune, 0.85f, 0.05f, 0.25f));
     t.Add(Voice(in::Brass(), t.compose().Harmonize(tune, -2, 0.7f), 0.5f, -0.3f, 0.25f));
@@ -208,7 +169,7 @@ Song JackpotPayout1() {
 
 Song StrikeBonusChance() {
     // The strike game's bonus: a chase, minor and urgent.
-    Track t({146, 67, kMinor, {D(0), D(6), D(5), Maj(4), D(0), D(6), D(3), Maj(4)}}, 111);
+    TrackBuilder t({146, 67, kMinor, {D(0), D(6), D(5), Maj(4), D(0), D(6), D(3), Maj(4)}}, 111);
     t.Add(Voice(in::SawLead(), t.compose().Melody(RhythmFeel::Syncopated, 65, 86, 0.85), 0.85f, 0.1f, 0.2f, 0.2f));
     t.Add(Voice(in::ChipArp(), t.compose().Arpeggio(ArpStyle::Random16, 67, 2), 0.5f, -0.4f, 0.2f));
     t.Add(Voice(in::Organ(), t.compose().Chords(ChordStyle::Pulse8, 62, 3), 0.35f, 0.3f, 0.15f));
@@ -219,7 +180,7 @@ Song StrikeBonusChance() {
 
 Song StrikeMain1() {
     // The strike board: a pinball-style rock groove, plucked chords under a square lead.
-    Track t({128, 64, kDorian, {D(0), Maj(3), D(0), Maj(3), D(6), Maj(3), D(0), Maj(4)}}, 112);
+    TrackBuilder t({128, 64, kDorian, {D(0), Maj(3), D(0), Maj(3), D(6), Maj(3), D(0), Maj(4)}}, 112);
     t.Add(Voice(in::SquareLead(), t.compose().Melody(RhythmFeel::Lyrical, 64, 84, 0.85), 0.85f, 0.1f, 0.2f, 0.2f));
     t.Add(Voice(in::Pluck(), t.compose().Chords(ChordStyle::Pulse8, 57, 3), 0.55f, -0.35f, 0.15f));
     t.Add(Voice(in::SynthBass(), t.compose().Bass(BassStyle::Syncopated, 40), 0.7f, 0.0f, 0.0f));
@@ -229,7 +190,7 @@ Song StrikeMain1() {
 
 Song StrikeMain2() {
     // The bonus route is open: the same board, brighter and in major.
-    Track t({134, 69, kMixolydian, {D(0), D(6), D(3), D(0), D(0), D(6), D(3), D(4)}}, 113);
+    TrackBuilder t({134, 69, kMixolydian, {D(0), D(6), D(3), D(0), D(0), D(6), D(3), D(4)}}, 113);
     t.Add(Voice(in::SawLead(), t.compose().Melody(RhythmFeel::Busy, 69, 88, 0.8), 0.8f, 0.1f, 0.2f, 0.2f));
     t.Add(Voice(in::Organ(), t.compose().Chords(ChordStyle::Comp, 64, 4), 0.45f, -0.3f, 0.2f));
     t.Add(Voice(in::FingerBass(), t.compose().Bass(BassStyle::Octave8, 45), 0.8f, 0.0f, 0.0f));
@@ -239,7 +200,7 @@ Song StrikeMain2() {
 
 Song Overcome() {
     // The overcome game's climb through two stages: an adventurous Dorian tune on a flute.
-    Track t({116, 62, kDorian, {D(0), Maj(3), D(6), D(0), D(2), Maj(3), D(4), D(0)}}, 114);
+    TrackBuilder t({116, 62, kDorian, {D(0), Maj(3), D(6), D(0), D(2), Maj(3), D(4), D(0)}}, 114);
     t.Add(Voice(in::Flute(), t.compose().Melody(RhythmFeel::Lyrical, 64, 86, 0.92), 0.8f, 0.1f, 0.3f, 0.2f));
     t.Add(Voice(in::Pluck(), t.compose().Arpeggio(ArpStyle::Broken8, 55, 2), 0.6f, -0.35f, 0.25f));
     t.Add(Voice(in::Strings(), t.compose().Chords(ChordStyle::Pad, 57, 3), 0.45f, 0.3f, 0.4f));
@@ -250,7 +211,7 @@ Song Overcome() {
 
 Song RushChance() {
     // The rush: the fastest track, breakbeat and a pumping bass.
-    Track t({168, 61, kMinor, {D(0), D(5), D(6), D(0), D(0), D(5), D(6), Maj(4)}}, 115);
+    TrackBuilder t({168, 61, kMinor, {D(0), D(5), D(6), D(0), D(0), D(5), D(6), Maj(4)}}, 115);
     t.Add(Voice(in::SquareLead(), t.compose().Melody(RhythmFeel::Busy, 65, 85, 0.75), 0.8f, 0.1f, 0.15f, 0.2f));
     t.Add(Voice(in::SuperSaw(), t.compose().Arpeggio(ArpStyle::Up16, 61, 2), 0.35f, -0.35f, 0.2f));
     t.Add(Voice(in::SynthBass(), t.compose().Bass(BassStyle::Pump16, 37), 0.65f, 0.0f, 0.0f));
@@ -260,7 +221,7 @@ Song RushChance() {
 
 Song JackpotPayout2() {
     // A jackpot of thousands pouring out: the grand version, strings and brass in full.
-    Track t({124, 63, kMajor, {D(0), D(5), D(3), D(4), D(3), D(4), D(2), D(5), D(1), D(4), D(0), D(0)}, 4.0, 24},
+    TrackBuilder t({124, 63, kMajor, {D(0), D(5), D(3), D(4), D(3), D(4), D(2), D(5), D(1), D(4), D(0), D(0)}, 4.0, 24},
             116);
     auto tune = t.compose().Melody(RhythmFeel::Fanfare, 65, 87, 0.88);
     t.Add(Voice(in::Brass(), tune, 0.8f, 0.0f, 0.3f));
@@ -276,7 +237,7 @@ Song JackpotPayout2() {
 
 Song VideoSlot() {
     // The video slot: a casino lounge, swung, with seventh chords and a walking bass.
-    Track t({100, 65, kMajor, {D7(0), D7(5), D7(1), Dom7(4), D7(2), D7(5), D7(1), Dom7(4)}, 4.0, 16, 0.6}, 117);
+    TrackBuilder t({100, 65, kMajor, {D7(0), D7(5), D7(1), Dom7(4), D7(2), D7(5), D7(1), Dom7(4)}, 4.0, 16, 0.6}, 117);
     t.Add(Voice(in::Celesta(), t.compose().Melody(RhythmFeel::Syncopated, 67, 86, 0.85), 0.9f, 0.15f, 0.3f, 0.15f));
     t.Add(Voice(in::ElectricPiano(), t.compose().Chords(ChordStyle::Comp, 60, 4), 0.6f, -0.25f, 0.3f));
     t.Add(Voice(in::FingerBass(), t.compose().Bass(BassStyle::Walking, 41), 0.85f, 0.0f, 0.05f));
@@ -287,7 +248,7 @@ Song VideoSlot() {
 
 Song FreeSpins() {
     // Free spins: bells and a bouncing dance beat, everything sparkling.
-    Track t({132, 70, kMajor, {D(0), D(2), D(3), D(4), D(0), D(2), D(3), Sus(4)}}, 118);
+    TrackBuilder t({132, 70, kMajor, {D(0), D(2), D(3), D(4), D(0), D(2), D(3), Sus(4)}}, 118);
     auto tune = t.compose().Melody(RhythmFeel::Busy, 70, 90, 0.8);
     t.Add(Voice(in::Bell(), tune, 0.75f, 0.05f, 0.3f, 0.2f));
     t.Add(Voice(in::Glockenspiel(), t.compose().Harmonize(tune, -2, 0.6f), 0.5f, -0.35f, 0.3f));
@@ -299,7 +260,7 @@ Song FreeSpins() {
 
 Song BigWin() {
     // A big win on the slot: a triumphant orchestral fanfare that keeps going.
-    Track t({120, 62, kMajor, {D(0), D(3), D(0), D(4), D(5), D(3), Sus(4), D(4)}}, 119);
+    TrackBuilder t({120, 62, kMajor, {D(0), D(3), D(0), D(4), D(5), D(3), Sus(4), D(4)}}, 119);
     auto tune = t.compose().Melody(RhythmFeel::Fanfare, 64, 86, 0.9);
     t.Add(Voice(in::Brass(), tune, 0.85f, 0.0f, 0.35f));
     t.Add(Voice(in::Brass(), t.compose().Harmonize(tune, -2, 0.7f), 0.55f, -0.3f, 0.35f));

@@ -7,6 +7,7 @@
 #include "Biquad.h"
 #include "Envelope.h"
 #include "Oscillator.h"
+#include "PluckString.h"
 
 namespace medal::soundgen {
 
@@ -20,40 +21,6 @@ constexpr int kFilterUpdateSamples = 16;
 constexpr double kVibratoFadeIn = 0.25;
 
 double CentsToRatio(double cents) { return std::exp2(cents / 1200.0); }
-
-// A plucked string: a delay loop one period long, excited by a burst of noise and damped by an
-// averaging filter, so the tone starts bright and mellows as it rings.
-class PluckString {
-public:
-    PluckString(double hz, double rate, float damping, Rng& rng)
-        : period_(std::max(2.0, rate / hz)),
-          line_(static_cast<std::size_t>(period_) + 3, 0.0f),
-          blend_(0.15f + 0.55f * damping),
-          loss_(0.9985f - 0.012f * damping) {
-        for (std::size_t i = 0; i < line_.size(); ++i) line_[i] = rng.Noise();
-    }
-
-    float Next() {
-        const std::size_t n = line_.size();
-        const double readPos = static_cast<double>(write_) + static_cast<double>(n) - period_;
-        const auto i0 = static_cast<std::size_t>(readPos) % n;
-        const double frac = readPos - std::floor(readPos);
-        const float y = static_cast<float>(line_[i0] * (1.0 - frac) + line_[(i0 + 1) % n] * frac);
-        const float filtered = (1.0f - blend_) * y + blend_ * last_;
-        last_ = y;
-        line_[write_] = filtered * loss_;
-        write_ = (write_ + 1) % n;
-        return y;
-    }
-
-private:
-    double period_;
-    std::vector<float> line_;
-    std::size_t write_ = 0;
-    float blend_;
-    float loss_;
-    float last_ = 0.0f;
-};
 
 }  // namespace
 

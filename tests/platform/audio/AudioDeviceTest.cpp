@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AudioTestSupport.h"
+#include "DummyAudio.h"
 #include "core/SoundCode.h"
 
 namespace medal::testing {

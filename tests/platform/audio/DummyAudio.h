@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "AudioDriver.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace medal::testing {
@@ -32,25 +33,6 @@ inline bool WaitFor(const std::function<bool()>& done, double seconds) {
     }
     return done();
 }
-
-// Selects an SDL audio driver for the length of a test and puts the previous choice back.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (previous_.empty()) {
-            unsetenv("SDL_AUDIODRIVER");
-        } else {
-            setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
-        }
-    }
-
-private:
-    std::string previous_;
-};
 
 // A real mixer on SDL's dummy driver: it mixes in real time into nothing, so channels start,
 // run and finish exactly as on a sound card.
