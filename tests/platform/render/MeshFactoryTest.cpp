@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,11 @@ TEST_P(EveryMesh, HasValidTrianglesFacingTheirNormals) {
     }
 }
 
+class ClosedMesh : public ::testing::TestWithParam<MeshCase> {};
+
 // Welds vertices by position and counts each directed edge: a closed, consistently wound mesh uses
 // every edge once in each direction.
-TEST_P(EveryMesh, ClosedMeshesAreWatertightAndEncloseVolumeOutwards) {
-    if (!GetParam().closed) GTEST_SKIP() << "open by design";
+TEST_P(ClosedMesh, IsWatertightAndEnclosesVolumeOutwards) {
     const auto mesh = GetParam().make();
     auto key = [](const Vec3& p) {
         return std::make_tuple(std::lround(p.x * 1e5f), std::lround(p.y * 1e5f), std::lround(p.z * 1e5f));
@@ -94,7 +96,17 @@ TEST_P(EveryMesh, ClosedMeshesAreWatertightAndEncloseVolumeOutwards) {
     EXPECT_GT(volume, 0.0f);
 }
 
+std::vector<MeshCase> ClosedCases() {
+    std::vector<MeshCase> closed;
+    for (const MeshCase& c : kMeshes) {
+        if (c.closed) closed.push_back(c);
+    }
+    return closed;
+}
+
 INSTANTIATE_TEST_SUITE_P(Factory, EveryMesh, ::testing::ValuesIn(kMeshes),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Factory, ClosedMesh, ::testing::ValuesIn(ClosedCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(MedalMesh, RimStandsAboveTheRecessedFaceAndTheFarMeshIsCheaper) {
