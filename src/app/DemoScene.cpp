@@ -97,8 +97,12 @@ void BuildMessageWindow(Scene& scene) {
                                           UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, -30.0f}, {kWindowSize.x - 40.0f, 110.0f}),
                                           kMessage, 44.0f);
     message.look = &kMessageLook;
-    UiFactory::CreateButton(frame.gameObject(), "StartButton",
-                            UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 40.0f}, kButtonSize),
+    const Vec2 buttonAt{0.0f, 40.0f};
+    UiFactory::CreateImage(frame.gameObject(), "ButtonFrame",
+                           UiRectSpec::Pinned({0.5f, 0.0f}, buttonAt - Vec2(0.0f, kWindowBorder * 0.75f),
+                                              kButtonSize + kWindowBorder * 1.5f),
+                           {1.0f, 0.9f, 0.5f, 1.0f});
+    UiFactory::CreateButton(frame.gameObject(), "StartButton", UiRectSpec::Pinned({0.5f, 0.0f}, buttonAt, kButtonSize),
                             {0.95f, 0.35f, 0.12f, 1.0f}, kButton, 40.0f);
 }
 

@@ -80,8 +80,11 @@ out vec4 fragColor;
 vec3 Environment(vec3 d, float rough) {
     vec3 c = mix(uGround, uSky, smoothstep(-0.4, 0.7, d.y));
     c += vec3(1.7, 1.4, 1.0) * smoothstep(0.6, 0.9, d.y) * (1.0 - 0.6 * rough);
-    float band = exp(-pow((d.y - 0.12) * 7.0, 2.0));
-    vec3 neon = 0.5 + 0.5 * cos(vec3(0.0, 2.1, 4.2) + atan(d.z, d.x) * 3.0);
+    // A soft band around the horizon whose hue changes around the room (no atan or exp: this
+    // runs for every glossy pixel).
+    float band = max(0.0, 1.0 - abs(d.y - 0.12) * 4.0);
+    band *= band;
+    vec3 neon = 0.5 + 0.5 * cos(vec3(0.0, 2.1, 4.2) + (d.x * 3.0 + d.z * 2.0) * 2.5);
     c += neon * band * 1.4 * (1.0 - 0.5 * rough);
     return c;
 }
