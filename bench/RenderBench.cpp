@@ -53,10 +53,9 @@ void BM_DemoFrame(benchmark::State& state) {
     engine.scenes().Register({100, "Demo", [medals](Scene& s) { BuildDemoScene(s, DemoOptions{medals, true}); }, 0.03f});
     engine.scenes().LoadScene(100);
     engine.scenes().ApplyPendingLoad();
+    engine.targetFrameRate = 0;  // no frame-rate cap: the time measured is the frame's own
     auto frame = [&] {
-        backend->PollEvents();
         engine.RunFrame(1.0f / 30.0f);
-        backend->EndFrame(0);
         // Software GL may queue the work; finishing makes the time the frame's whole cost.
         glFinish();
     };

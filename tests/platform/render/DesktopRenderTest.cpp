@@ -175,11 +175,8 @@ TEST(DesktopRender, UnderXvfbTheLitObjectTheGlowAndTheUiShowWhereTheyShould) {
     }, 0.02f});
     engine.scenes().LoadScene(0);
     engine.scenes().ApplyPendingLoad();
-    for (int i = 0; i < 3; ++i) {
-        backend->PollEvents();
-        engine.RunFrame(1.0f / 30.0f);
-        backend->EndFrame(0);
-    }
+    engine.targetFrameRate = 0;
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 30.0f);
     EXPECT_GE(backend->stats().drawCalls, 3);
 
     const std::string path = ::testing::TempDir() + "/desktop_render_test.png";
