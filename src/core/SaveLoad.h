@@ -70,8 +70,8 @@ public:
     int errorDataNo = 0;
     bool isSaving = false;
 
-    // Set by the pusher scene while it is loaded: lays the medals and balls now on the table
-    // into the snapshot that is saved with it.
+    // Set by the pusher scene while its table exists (and cleared by it when the table goes):
+    // lays the medals and balls now on the table into the snapshot that is saved with it.
     std::function<void(FieldData&)> fieldSnapshot;
 
     void AllSave();
