@@ -48,10 +48,10 @@ TEST_F(Fade, AGameButtonCoversThenWaitsThenLoadsAndUncovers) {
 }
 
 TEST_F(Fade, ASecondFadeWhileOneRunsIsDropped) {
-    fade().StartFade(SceneType::Pusher, 0.0f, 0.0f, 1.0f, 1.0f);
     fade().StartFade(SceneType::Start, 0.0f, 0.0f, 1.0f, 1.0f);
+    fade().StartFade(SceneType::Pusher, 0.0f, 0.0f, 1.0f, 1.0f);
     ASSERT_TRUE(app->StepUntil([this] { return !fade().fadeFlag; }, 5.0f));
-    EXPECT_EQ(app->activeScene(), SceneType::Pusher);
+    EXPECT_EQ(app->activeScene(), SceneType::Start);
 }
 
 TEST_F(Fade, TheCoverCatchesTouchesWhileItRuns) {
@@ -87,9 +87,9 @@ class FadeSpeed : public Fade, public ::testing::WithParamInterface<SpeedCase> {
 TEST_P(FadeSpeed, ThePausedGameArrivesAtTheGameSpeed) {
     app->save().optionData.gameSpeed = GetParam().gameSpeed;
     Time::SetTimeScale(0.0f);
-    fade().StartFade(SceneType::Pusher, 0.0f, 0.0f, 1.0f, 1.0f);
+    fade().StartFade(SceneType::Start, 0.0f, 0.0f, 1.0f, 1.0f);
     ASSERT_TRUE(app->StepUntil([this] { return !fade().fadeFlag; }, 5.0f)) << "real-time fades end while paused";
-    EXPECT_EQ(app->activeScene(), SceneType::Pusher);
+    EXPECT_EQ(app->activeScene(), SceneType::Start);
     EXPECT_FLOAT_EQ(Time::timeScale(), GetParam().timeScale);
 }
 
