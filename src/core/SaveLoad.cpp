@@ -34,10 +34,6 @@ void WithRecord(Owner& s, int no, Fn&& fn) {
     }
 }
 
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::I()) sound->SE_Play(SE_Code::ボタン, 1.0f);
-}
-
 }  // namespace
 
 std::string SaveLoad::ErrorMessage(int no) {
@@ -125,7 +121,7 @@ void SaveLoad::StartButtonPush() {
     });
     if (errorDataNo == MyDataNo) mydata.SetHaveMedal(settings_.GetInt(HAVE_MEDAL).value_or(0));
     errorWindowRectTF->SetActive(false);
-    PlayButtonSound();
+    SoundManager::I()->SE_Play(SE_Code::ボタン, 1.0f);
 }
 
 void SaveLoad::CloseButtonPush() { Engine::current().RequestQuit(); }
