@@ -201,6 +201,7 @@ public:
         for (auto& m : medals_) {
             m->setCcdMotionThreshold(BenchSettings().ccdMotionThreshold);
             m->setCcdSweptSphereRadius(BenchSettings().ccdSweptSphereRadius);
+            m->setDamping(0, BenchSettings().angularDamping);
         }
         from_ = to_ = shelf_->getWorldTransform();
     }

@@ -67,10 +67,13 @@ inline std::vector<TableBox> StaticBoxes(const TableLayout& l) {
     };
 }
 
+// The shelf reaches down into the table, so that a medal caught at its front edge is pushed out
+// through the front face, never down through its bottom face into the table.
 inline TableBox ShelfBox(const TableLayout& l) {
     float half = (l.shelfBackZ - l.shelfFrontZ) * 0.5f;
-    return {{0, l.tableTop + l.shelfHeight * 0.5f, l.ShelfCenterZ(4.712389f)},
-            {l.halfWidth() - 0.002f, l.shelfHeight * 0.5f, half}};
+    float bottom = l.tableTop - l.slab * 0.5f;
+    return {{0, (l.shelfTop() + bottom) * 0.5f, l.ShelfCenterZ(4.712389f)},
+            {l.halfWidth() - 0.002f, (l.shelfTop() - bottom) * 0.5f, half}};
 }
 
 // Pose and motion of one medal as a variant reports it.

@@ -1,10 +1,12 @@
 #include "app/SceneRegistry.h"
 
 #include "app/DemoScene.h"
-#include "core/PusherPendingScene.h"
+#include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
 #include "core/TitleScene.h"
+#include "pusher/PusherAutoplayer.h"
+#include "pusher/PusherScene.h"
 
 namespace medal {
 
@@ -19,8 +21,10 @@ std::vector<SceneEntry> AppScenes() {
     std::vector<SceneEntry> scenes;
     scenes.push_back({{static_cast<int>(SceneType::Start), "Start", BuildStartScene, kMenuStep}, {}});
     scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep}, {}});
-    scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherPendingScene, kPusherStep}, {}});
+    scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
+                      [] { return std::make_unique<PusherAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
+    scenes.push_back(TestTableSceneEntry());
     return scenes;
 }
 

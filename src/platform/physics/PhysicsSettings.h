@@ -27,10 +27,19 @@ struct PhysicsSettings {
     // almost three medal thicknesses: every medal overlap would be resolved with velocity
     // (bouncing) instead of position. At -0.0001 all resting overlaps use split impulse.
     float splitImpulsePenetrationThreshold = -0.0001f;
+    // Solve the contacts in a fresh order each iteration. In Bullet's fixed order the first point
+    // of every face pair is always solved first, and that bias tips a stack of ten medals into a
+    // leaning tower that slides apart; shuffled, it stands within a millimetre.
+    bool randomizeSolverOrder = true;
     // Friction along two fixed directions per point instead of Bullet's one that follows the
-    // sliding velocity. Measured: with four points per face and contact sleeping one direction
-    // rests just as still (no drift in 5 s) and the step is about a quarter cheaper.
-    bool twoFrictionDirections = false;
+    // sliding velocity. One direction is about a quarter cheaper and rests a pile as still, but
+    // lets the layers of a stack of ten slide apart by a few centimetres.
+    bool twoFrictionDirections = true;
+
+    // Angular damping of dynamic bodies (fraction of the spin lost per second). A medal leaning
+    // on another's rim touches at two points, with no contact patch to stop it rocking: without
+    // damping it wobbles at about 1 rad/s for ever and never sleeps; 0.3 settles it in a second.
+    float angularDamping = 0.3f;
 
     // Contact points farther apart than this (m) are dropped and new points within it are matched
     // to old ones for warm starting. Bullet's 0.02 is larger than a medal's thickness.
@@ -45,6 +54,9 @@ struct PhysicsSettings {
     // of the radius below, so a medal shot at 3.4 per s cannot pass through a 0.015 layer.
     float ccdMotionThreshold = 0.0075f;
     float ccdSweptSphereRadius = 0.006f;
+    // A sweep that ends less than this (m) inside what it hits is let through. Bullet's 0.04 is
+    // more than a medal moves in a substep at the launcher's speed, so its sweep never fired.
+    float ccdAllowedPenetration = 0.001f;
 
     // Contact sleeping. A body slower than sleepLinearSpeed (per s) and sleepAngularSpeed (rad/s)
     // for sleepDelay (s), touching nothing faster than the wake speeds, is frozen: it becomes

@@ -120,6 +120,7 @@ void PhysicsWorld::AddBody(btRigidBody& body, int layer, float mass, const btVec
         body.updateInertiaTensor();
         body.setCcdMotionThreshold(settings_.ccdMotionThreshold);
         body.setCcdSweptSphereRadius(settings_.ccdSweptSphereRadius);
+        body.setDamping(0, settings_.angularDamping);
     }
     world_->addRigidBody(&body, 1 << layer, layerMasks_[layer]);
     if (kinematic) {
@@ -197,6 +198,7 @@ void PhysicsWorld::MakeDynamic(Slot& s) {
     body.setGravity(world_->getGravity());
     body.setCcdMotionThreshold(settings_.ccdMotionThreshold);
     body.setCcdSweptSphereRadius(settings_.ccdSweptSphereRadius);
+    body.setDamping(0, settings_.angularDamping);
     sleeping_->Add(body, s.mass, s.inertia);
 }
 

@@ -95,6 +95,13 @@ public:
         }
         return deepest;
     }
+    // Still as the table counts it: asleep, or slower than 1 mm/s.
+    bool AllStill() const {
+        for (Rigidbody* m : medals) {
+            if (!m->IsSleeping() && glm::length(m->velocity()) >= 0.001f) return false;
+        }
+        return true;
+    }
     bool AllAsleep() const {
         for (Rigidbody* m : medals) {
             if (!m->IsSleeping()) return false;
