@@ -118,7 +118,8 @@ void BloomPass::Apply(const GlTarget& scene, GlTarget& display, RenderStats& sta
     for (auto& level : levels_) {
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
-        if (!level->Ensure(w, h, GL_RGBA16F, false)) break;
+        // Packed floats: half the memory traffic of RGBA16F, and glow needs no alpha.
+        if (!level->Ensure(w, h, GL_R11F_G11F_B10F, false)) break;
         level->Bind();
         glBindTexture(GL_TEXTURE_2D, source->color());
         down_.Set("uTexel", Vec2(1.0f / source->width(), 1.0f / source->height()));

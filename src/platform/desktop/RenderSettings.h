@@ -12,7 +12,9 @@ struct RenderSettings {
     float bloomThreshold = 1.0f;   // linear brightness where glow starts (emission above 1 glows)
     float bloomKnee = 0.5f;        // soft start of the glow below the threshold
     float bloomIntensity = 0.3f;    // how strongly the glow is added back
-    int bloomLevels = 5;           // halvings of the picture; 5 spreads glow over ~1/20 of it
+    // Halvings of the picture: 4 spreads the glow over about 1/16 of its width. Each level is two
+    // passes, and a software rasteriser pays a fixed cost per pass however small.
+    int bloomLevels = 4;
     float vignette = 0.25f;        // darkening towards the corners, like a cabinet's glass
 };
 

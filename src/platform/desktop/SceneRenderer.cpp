@@ -336,8 +336,11 @@ void SceneRenderer::DrawShadowMap(const RenderWorld& world, const Light& light, 
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    // Both faces: thin medals would otherwise let light leak through their back faces.
-    glDisable(GL_CULL_FACE);
+    // Front faces only: half the fill of both, which a software rasteriser feels. The light's
+    // view is not mirrored like a camera's, so counter-clockwise is front here.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depthOnly_.Use();
