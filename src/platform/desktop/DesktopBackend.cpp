@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Letterbox.h"
+#include "platform/ui/RectTransform.h"
 
 namespace medal {
 
@@ -34,8 +38,29 @@ Vec2 DesktopBackend::ToDesign(int windowX, int windowY) const {
     return Letterbox::Fit(Vec2(w, h)).WindowToDesign(Vec2(windowX, windowY));
 }
 
+void DesktopBackend::FollowTextFocus() {
+    InputField* field = InputField::focused();
+    if (!field) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    if (SDL_IsTextInputActive()) return;
+    // The input method shows its candidates next to the field being typed into.
+    int w = 0, h = 0;
+    window_->Size(w, h);
+    const Letterbox box = Letterbox::Fit(Vec2(w, h));
+    const UiRect r = RectTransform::Placement(field->gameObject()).canvasRect();
+    const Vec2 a = box.DesignToWindow({r.min.x, r.max.y});
+    const Vec2 b = box.DesignToWindow({r.max.x, r.min.y});
+    SDL_Rect rect{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+                  static_cast<int>(std::abs(b.x - a.x)), static_cast<int>(std::abs(b.y - a.y))};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
 AppEvents DesktopBackend::PollEvents() {
     AppEvents events;
+    FollowTextFocus();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -63,7 +88,13 @@ AppEvents DesktopBackend::PollEvents() {
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     window_->ToggleFullscreen();
                     Input::PressKey(Key::Fullscreen);
+                } else if (InputField* field = InputField::focused()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
+                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) field->Blur();
                 }
+                break;
+            case SDL_TEXTEDITING:
+                if (InputField* field = InputField::focused()) field->SetComposition(e.edit.text);
                 break;
             case SDL_TEXTINPUT:
                 Input::TypeText(e.text.text);

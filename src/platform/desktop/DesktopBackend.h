@@ -33,6 +33,8 @@ public:
 private:
     DesktopBackend() = default;
     Vec2 ToDesign(int windowX, int windowY) const;
+    // Runs the system's text input (and its input method) only while a text field has the focus.
+    void FollowTextFocus();
 
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;  // after the window: freed while its context lives
