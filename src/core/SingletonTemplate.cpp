@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "pusher/ObjectPooling.h"
 
 namespace medal {
 
@@ -83,6 +84,7 @@ Prefab SingletonTemplate(const std::filesystem::path& saveFolder) {
                       Child(root, "MaterialManager").AddComponent<MaterialManager>();
                       Child(root, "FontManager").AddComponent<FontManager>();
                       Child(root, "PrefabManager").AddComponent<PrefabManager>();
+                      ObjectPooling::Install(root);
 
                       Canvas& canvas = UiFactory::CreateCanvas(scene, "MainCanvas", kLayout.canvasOrder);
                       canvas.gameObject().transform().SetParent(&root.transform(), false);

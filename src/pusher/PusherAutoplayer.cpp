@@ -1,0 +1,150 @@
+#include "pusher/PusherAutoplayer.h"
+
+#include <algorithm>
+
+#include "core/FadeManager.h"
+#include "core/SaveLoad.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTestDriver.h"
+#include "pusher/ArrangeObject.h"
+#include "pusher/AutoEntry.h"
+#include "pusher/ObjectPooling.h"
+#include "pusher/PusherLayout.h"
+#include "pusher/PusherMain.h"
+
+namespace medal {
+
+namespace {
+
+constexpr double kPatternChangeAt = 300.0;  // game seconds: switch to ten medals at random
+constexpr float kShotAreaTop = 280.0f;      // design units: where the finger goes down
+
+PusherMain* Director() {
+    Scene* scene = Engine::current().scenes().activeScene();
+    return scene ? scene->FindObjectOfType<PusherMain>() : nullptr;
+}
+
+// Inside the cabinet: above the drop zones and within the glass.
+bool InCabinet(const Vec3& p) {
+    const PusherLayout& L = kPusherLayout;
+    return p.y > L.dropTop - 0.05f && p.y < L.ceiling + 0.05f && p.z > L.frontGlassZ - 0.05f &&
+           p.z < L.tableBackZ && std::abs(p.x) < L.halfWidth + 0.05f;
+}
+
+}  // namespace
+
+bool PusherAutoplayer::Tap(const char* path) {
+    GameObject* object = UiTestDriver::Find(path);
+    if (!object || !object->activeInHierarchy()) return false;
+    const Vec2 centre = RectTransform::Placement(*object).canvasRect().center();
+    Input::SetPointer(tapFrame_ == 0, centre);
+    if (++tapFrame_ < 2) return false;
+    tapFrame_ = 0;
+    return true;
+}
+
+void PusherAutoplayer::Frame() {
+    AutoEntry* autoEntry = AutoEntry::I();
+    // A window tween or a click takes a few frames to settle before the next press.
+    if (idleFrames_ > 0) {
+        --idleFrames_;
+        return;
+    }
+    const auto tapped = [this](const char* path, Step next) {
+        if (!Tap(path)) return;
+        step_ = next;
+        idleFrames_ = 6;
+    };
+    switch (step_) {
+        case Step::WaitForTable:
+            if (ArrangeObject::arrangeCompleted && !FadeManager::I()->fadeFlag && autoEntry) {
+                haveMedalStart_ = SaveLoad::I()->mydata.HaveMedal();
+                step_ = Step::OpenWindow;
+            }
+            break;
+        case Step::OpenWindow: tapped("AutoEntryButton", Step::SwitchOn); break;
+        case Step::SwitchOn: tapped("SwitchButton", Step::CloseWindow); break;
+        case Step::CloseWindow: tapped("CloseButton", Step::Play); break;
+        case Step::Play:
+            PlayTable();
+            if (!patternChanged_ && Time::time() >= kPatternChangeAt && !holding_) {
+                patternChanged_ = true;
+                step_ = Step::OpenWindowAgain;
+            }
+            break;
+        case Step::OpenWindowAgain: tapped("AutoEntryButton", Step::PickRandom); break;
+        case Step::PickRandom: tapped("RandomToggle", Step::MoreMedals); break;
+        case Step::MoreMedals:
+            if (autoEntry->entryValue < AutoEntry::MAX_VALUE) {
+                tapped("ValueUpButton", Step::MoreMedals);
+            } else {
+                step_ = Step::CloseAgain;
+            }
+            break;
+        case Step::CloseAgain: tapped("CloseButton", Step::Play); break;
+    }
+}
+
+// Holds the shooting area for a few seconds with the finger drifting sideways, then rests.
+void PusherAutoplayer::PlayTable() {
+    const double now = Time::time();
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    if (holding_) {
+        aimX_ = std::clamp(aimX_ + aimDrift_ * Time::unscaledDeltaTime(), 20.0f, 700.0f);
+        Input::SetPointer(true, {aimX_, kShotAreaTop * 0.5f});
+        if (now < holdUntil_) return;
+        holding_ = false;
+        Input::SetPointer(false, {aimX_, kShotAreaTop * 0.5f});
+        restUntil_ = now + 3.0 + 6.0 * unit(random_);
+        return;
+    }
+    if (now < restUntil_) return;
+    holding_ = true;
+    aimX_ = 60.0f + 600.0f * unit(random_);
+    aimDrift_ = (unit(random_) - 0.5f) * 240.0f;
+    holdUntil_ = now + 1.5 + 3.0 * unit(random_);
+    Input::SetPointer(true, {aimX_, kShotAreaTop * 0.5f});
+}
+
+void PusherAutoplayer::Report(nlohmann::json& report) {
+    PusherMain* main = Director();
+    ObjectPooling* pool = ObjectPooling::I();
+    if (!main || !pool) return;
+    const TableLedger& ledger = main->ledger;
+    long long onTable = 0;
+    for (const Rigidbody* medal : pool->medalObjList) {
+        onTable += medal->gameObject().activeSelf() && InCabinet(medal->transform().position());
+    }
+    const SaveLoad& save = *SaveLoad::I();
+    const long long rate = save.optionData.pusherGameRate;
+    const int haveEnd = save.mydata.HaveMedal();
+    report["medals_shot"] = ledger.medalsShot;
+    report["medals_paid"] = ledger.medalsPaid;
+    report["medals_laid"] = ledger.medalsLaid;
+    report["medals_won"] = ledger.medalsWon;
+    report["medals_checker"] = ledger.medalsChecker;
+    report["medals_lost_side"] = ledger.medalsLostSide;
+    report["medals_stray"] = ledger.medalsStray;
+    report["medals_on_table"] = onTable;
+    report["medals_unaccounted"] = ledger.medalsIn() - ledger.medalsOut() - onTable;
+    report["medals_pooled"] = pool->medalObjList.size();
+    report["have_medal_start"] = haveMedalStart_;
+    report["have_medal_end"] = haveEnd;
+    // The wallet moves only by shots and credits here: anything else is a bookkeeping fault.
+    report["wallet_unaccounted"] =
+        haveEnd - (haveMedalStart_ - rate * ledger.medalsShot + rate * (ledger.medalsWon + ledger.medalsChecker));
+    report["slot_stocks"] = save.pusherData.slotStockList.size();
+    report["pmc_gauge"] = save.pusherData.pmcGauge;
+    report["clun_step"] = save.pusherData.clunStep;
+    report["balls_on_table"] = main->ballCount;
+    report["balls_paid"] = ledger.ballsPaid;
+    report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
+}
+
+}  // namespace medal

@@ -1,0 +1,39 @@
+#pragma once
+#include <random>
+
+#include "app/Autoplayer.h"
+#include "platform/Math.h"
+
+namespace medal {
+
+class PusherMain;
+
+// Plays the table as a player would, through the screen: switches auto entry on, holds the
+// shooting area now and then at changing places, later changes the auto-entry pattern, and
+// reports what the table took in and gave back.
+class PusherAutoplayer : public Autoplayer {
+public:
+    void Frame() override;
+    void Report(nlohmann::json& report) override;
+
+private:
+    enum class Step { WaitForTable, OpenWindow, SwitchOn, CloseWindow, Play, OpenWindowAgain, PickRandom, MoreMedals, CloseAgain };
+
+    // Presses the control at `path` over two frames; true once it has been let go.
+    bool Tap(const char* path);
+    void PlayTable();
+
+    Step step_ = Step::WaitForTable;
+    int tapFrame_ = 0;
+    int idleFrames_ = 0;
+    double holdUntil_ = 0.0;
+    double restUntil_ = 0.0;
+    bool holding_ = false;
+    float aimX_ = 360.0f;
+    float aimDrift_ = 0.0f;
+    bool patternChanged_ = false;
+    int haveMedalStart_ = -1;
+    std::mt19937 random_{20240611u};
+};
+
+}  // namespace medal

@@ -1,0 +1,591 @@
+#include "pusher/PusherScene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/CameraAspect.h"
+#include "core/MaterialManager.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextEffect.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiFactory.h"
+#include "pusher/ArrangeObject.h"
+#include "pusher/AutoEntry.h"
+#include "pusher/BallColliderChanger.h"
+#include "pusher/BallRailRenderer.h"
+#include "pusher/CameraController.h"
+#include "pusher/Checker.h"
+#include "pusher/ClunStep.h"
+#include "pusher/EdgeAngle.h"
+#include "pusher/GetField.h"
+#include "pusher/Hopper.h"
+#include "pusher/PMCGauge.h"
+#include "pusher/Pusher.h"
+#include "pusher/PusherLayout.h"
+#include "pusher/PusherMain.h"
+#include "pusher/ShotMedal.h"
+#include "pusher/SlotStock.h"
+#include "pusher/StrayCatcher.h"
+#include "pusher/TablePool.h"
+#include "pusher/TouchArea.h"
+#include "pusher/TreasureChance.h"
+#include "pusher/Windmill.h"
+#include "pusher/WalletText.h"
+
+namespace medal {
+
+namespace {
+
+constexpr const PusherLayout& L = kPusherLayout;
+
+// The pusher screen, in design units (720 x 1280, origin bottom-left).
+struct ScreenLayout {
+    Vec2 shotAreaSize{720.0f, 300.0f};  // along the bottom edge
+    Color shotAreaColor{0.6f, 0.8f, 1.0f, 0.06f};
+    const char* shotAreaLabel = "長押しでメダル発射";
+    float shotAreaLabelSize = 26.0f;
+    Color labelColor{1.0f, 1.0f, 1.0f, 0.55f};
+
+    Vec2 walletPosition{16.0f, -16.0f};  // from the top-left corner
+    Vec2 walletSize{330.0f, 64.0f};
+    Color panelColor{0.04f, 0.03f, 0.1f, 0.75f};
+    float walletFontSize = 40.0f;
+    Color walletColor{1.0f, 0.85f, 0.3f, 1.0f};
+
+    float stockY = -104.0f;  // from the top
+    float stockLamp = 34.0f;
+    float stockGap = 10.0f;
+    float gaugeY = -150.0f;
+    Vec2 gaugeSize{420.0f, 20.0f};
+    Color gaugeBack{0.1f, 0.08f, 0.16f, 0.85f};
+    Color gaugeFill{1.0f, 0.3f, 0.75f, 1.0f};
+    Vec2 clunPosition{-16.0f, -22.0f};  // from the top-right corner
+    float clunLamp = 30.0f;
+
+    Vec2 payoutPosition{0.0f, 380.0f};  // from the centre
+    Vec2 payoutSize{260.0f, 80.0f};
+    float payoutFontSize = 64.0f;
+    Color payoutColor{1.0f, 0.9f, 0.25f, 1.0f};
+    Vec2 checkerPosition{0.0f, 180.0f};
+    float checkerFontSize = 60.0f;
+    const char* checkerText = "CHECKER IN";
+
+    Vec2 autoButtonPosition{-16.0f, 316.0f};  // from the bottom-right corner
+    Vec2 autoButtonSize{170.0f, 72.0f};
+    Color autoButtonColor{0.15f, 0.35f, 0.8f, 1.0f};
+    Vec2 windowSize{560.0f, 600.0f};
+    Color windowColor{0.08f, 0.1f, 0.22f, 0.97f};
+    Color filterColor{0.0f, 0.0f, 0.0f, 0.55f};
+    Color toggleBox{0.85f, 0.85f, 0.9f, 1.0f};
+    Color toggleCheck{0.1f, 0.5f, 1.0f, 1.0f};
+    Color arrowColor{0.3f, 0.3f, 0.45f, 1.0f};
+    Color closeColor{0.55f, 0.2f, 0.25f, 1.0f};
+    int initialEntryValue = 6;
+};
+constexpr ScreenLayout kScreen;
+
+struct Looks {
+    std::shared_ptr<Material> board, cabinet, chrome, glass, glow, shelfFace, dark, blades, hub, rail;
+};
+
+std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metallic, float smoothness) {
+    auto m = std::make_shared<Material>(name);
+    m->baseColor = base;
+    m->metallic = metallic;
+    m->smoothness = smoothness;
+    return m;
+}
+
+Looks MakeLooks() {
+    Looks k;
+    k.board = MakeMaterial("Playfield", {0.02f, 0.05f, 0.16f, 1.0f}, 0.2f, 0.88f);
+    k.cabinet = MakeMaterial("Cabinet", {0.05f, 0.02f, 0.08f, 1.0f}, 0.1f, 0.7f);
+    k.chrome = MakeMaterial("Chrome", {0.75f, 0.76f, 0.82f, 1.0f}, 1.0f, 0.9f);
+    k.glass = MakeMaterial("Glass", {0.7f, 0.85f, 1.0f, 0.05f}, 0.0f, 0.98f);
+    k.glass->blend = BlendMode::Transparent;
+    k.glow = MaterialManager::I()->fieldFrameMaterial;  // the table frame lights of the options
+    k.shelfFace = MakeMaterial("ShelfFace", {0.9f, 0.7f, 0.2f, 1.0f}, 1.0f, 0.85f);
+    k.shelfFace->emissionColor = {1.0f, 0.55f, 0.1f, 1.0f};
+    k.shelfFace->emissionIntensity = 0.5f;
+    k.dark = MakeMaterial("Chute", {0.01f, 0.01f, 0.015f, 1.0f}, 0.0f, 0.3f);
+    k.blades = MakeMaterial("Blades", {0.9f, 0.15f, 0.3f, 1.0f}, 0.3f, 0.8f);
+    k.blades->emissionColor = {1.0f, 0.2f, 0.4f, 1.0f};
+    k.blades->emissionIntensity = 0.35f;
+    k.hub = MakeMaterial("Hub", {1.0f, 0.85f, 0.3f, 1.0f}, 1.0f, 0.85f);
+    k.rail = MakeMaterial("Rail", {0.8f, 0.82f, 0.9f, 1.0f}, 1.0f, 0.95f);
+    return k;
+}
+
+GameObject& Visual(Scene& scene, const char* name, std::shared_ptr<const Mesh> mesh,
+                   std::shared_ptr<Material> material, const Vec3& at, Transform* parent = nullptr) {
+    GameObject& o = scene.CreateObject(name, parent);
+    o.transform().localPosition = at;
+    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return o;
+}
+
+// A solid box of the cabinet, drawn and colliding.
+GameObject& Solid(Scene& scene, const char* name, const LayoutBox& box, std::shared_ptr<Material> material,
+                  float friction, Transform* parent = nullptr) {
+    GameObject& o = Visual(scene, name, MeshFactory::Box(box.size), std::move(material), box.centre, parent);
+    BoxCollider& c = o.AddComponent<BoxCollider>();
+    c.size = box.size;
+    c.friction = friction;
+    return o;
+}
+
+// A box from its two corners.
+LayoutBox Span(const Vec3& a, const Vec3& b) { return {(a + b) * 0.5f, glm::abs(b - a)}; }
+
+BoxCollider& Trigger(GameObject& o, const LayoutBox& box) {
+    BoxCollider& c = o.AddComponent<BoxCollider>();
+    c.isTrigger = true;
+    c.center = box.centre - o.transform().localPosition;
+    c.size = box.size;
+    return c;
+}
+
+// A pane of glass whose face is `face` and whose collider is a slab thick behind it, so no medal
+// crosses it in one substep. `outward` points away from the playfield. The roof is not drawn:
+// the camera looks through it.
+void Glass(Scene& scene, const char* name, const LayoutBox& face, const Vec3& outward, const Looks& k, bool drawn = true) {
+    GameObject& pane = scene.CreateObject(name);
+    pane.transform().localPosition = face.centre;
+    if (drawn) pane.AddComponent<MeshRenderer>(MeshFactory::Box(face.size), k.glass).castShadows = false;
+    BoxCollider& c = pane.AddComponent<BoxCollider>();
+    const Vec3 thick = glm::abs(outward) * (L.slab - L.glassThickness);
+    c.size = face.size + thick;
+    c.center = outward * (L.slab - L.glassThickness) * 0.5f;
+}
+
+void BuildCabinet(Scene& scene, const Looks& k) {
+    const float hw = L.halfWidth;
+    const float shelfTop = L.tableTop + L.shelfHeight;
+    Solid(scene, "Playfield", Span({-hw, L.tableTop - L.slab, L.frontZ}, {hw, L.tableTop, L.tableBackZ}), k.board,
+          L.tableFriction);
+    for (const float s : {-1.0f, 1.0f}) {
+        Solid(scene, s < 0 ? "SideWallL" : "SideWallR",
+              Span({s * hw, L.wallBottom, L.sideWallFrontZ}, {s * (hw + L.slab), L.ceiling, L.tableBackZ}), k.cabinet,
+              L.tableFriction);
+        // The frame lights along the top of the side walls and down their front ends.
+        Visual(scene, "SideGlow", MeshFactory::Box({0.012f, 0.012f, L.tableBackZ - L.sideWallFrontZ}), k.glow,
+               {s * (hw + 0.006f), shelfTop + 0.02f, (L.sideWallFrontZ + L.tableBackZ) * 0.5f});
+        Visual(scene, "SideEndGlow", MeshFactory::Box({0.02f, L.ceiling - L.tableTop, 0.012f}), k.glow,
+               {s * (hw + 0.01f), (L.ceiling + L.tableTop) * 0.5f, L.sideWallFrontZ - 0.006f});
+        // Chutes under the open sides, where lost medals disappear.
+        Visual(scene, "SideChute", MeshFactory::Tray({L.dropSideReach, 0.3f, L.dropSideBackZ - L.frontZ}, 0.02f),
+               k.dark, {s * (hw + L.dropSideReach * 0.5f), L.dropBottom + 0.15f, (L.frontZ + L.dropSideBackZ) * 0.5f});
+    }
+    // The chrome lip along the front edge and the chute the won medals fall into.
+    Visual(scene, "FrontLip", MeshFactory::Box({2.0f * hw, 0.05f, 0.02f}), k.chrome,
+           {0.0f, L.tableTop - 0.025f, L.frontZ - 0.01f});
+    Visual(scene, "FrontGlow", MeshFactory::Box({2.0f * hw + 0.1f, 0.015f, 0.015f}), k.glow,
+           {0.0f, L.tableTop - 0.06f, L.frontZ - 0.02f});
+    Visual(scene, "FrontChute", MeshFactory::Tray({2.0f * (hw + L.dropSideReach), 0.3f, L.dropFrontDepth}, 0.02f),
+           k.dark, {0.0f, L.dropBottom + 0.15f, L.frontZ - L.dropFrontDepth * 0.5f});
+    Visual(scene, "CabinetBase", MeshFactory::Box({2.0f * (hw + L.slab), 0.5f, 0.4f}), k.cabinet,
+           {0.0f, L.dropBottom - 0.2f, L.frontZ - 0.2f});
+
+    // The back wall over the shelf, with the checker's channel through it at the centre.
+    const float wallBottom = shelfTop + L.backWallGap;
+    const float wallBack = L.backWallZ + L.backWallThickness;
+    const float cw = L.checkerHalfWidth;
+    Solid(scene, "BackWallL", Span({-hw, wallBottom, L.backWallZ}, {-cw, L.ceiling, wallBack}), k.cabinet,
+          L.tableFriction);
+    Solid(scene, "BackWallR", Span({cw, wallBottom, L.backWallZ}, {hw, L.ceiling, wallBack}), k.cabinet,
+          L.tableFriction);
+    Solid(scene, "CheckerLintel", Span({-cw, shelfTop + L.checkerHeight, L.backWallZ}, {cw, L.ceiling, wallBack}),
+          k.cabinet, L.tableFriction);
+    Visual(scene, "BackWallGlow", MeshFactory::Box({2.0f * hw, 0.012f, 0.012f}), k.glow,
+           {0.0f, shelfTop + 0.25f, L.backWallZ - 0.006f});
+    // The checker's lit frame round the channel's mouth.
+    const float frameY = shelfTop + L.checkerHeight + 0.008f;
+    Visual(scene, "CheckerFrameTop", MeshFactory::Box({2.0f * cw + 0.03f, 0.016f, 0.01f}), k.glow,
+           {0.0f, frameY, L.backWallZ - 0.005f});
+    for (const float s : {-1.0f, 1.0f}) {
+        Visual(scene, "CheckerFrameSide", MeshFactory::Box({0.016f, L.checkerHeight + 0.016f, 0.01f}), k.glow,
+               {s * (cw + 0.008f), shelfTop + (L.checkerHeight + 0.016f) * 0.5f, L.backWallZ - 0.005f});
+    }
+
+    Glass(scene, "FrontGlass",
+          Span({-(hw + L.slab), L.frontGlassBottom, L.frontGlassZ - L.glassThickness}, {hw + L.slab, L.ceiling, L.frontGlassZ}),
+          {0.0f, 0.0f, -1.0f}, k);
+    for (const float s : {-1.0f, 1.0f}) {
+        Glass(scene, "SideGlass",
+              Span({s * L.sideGlassX, L.sideGlassBottom, L.frontGlassZ}, {s * (L.sideGlassX + L.glassThickness), L.ceiling, L.sideWallFrontZ}),
+              {s, 0.0f, 0.0f}, k);
+    }
+    Glass(scene, "Ceiling",
+          Span({-(hw + L.slab), L.ceiling, L.frontGlassZ}, {hw + L.slab, L.ceiling + L.glassThickness, L.tableBackZ}),
+          {0.0f, 1.0f, 0.0f}, k, false);
+}
+
+Pusher& BuildShelf(Scene& scene, const Looks& k) {
+    const LayoutBox box{{0.0f, L.tableTop + L.shelfHeight * 0.5f, L.shelfFrontRestZ + L.shelfDepth * 0.5f},
+                        {2.0f * (L.halfWidth - L.shelfSideGap), L.shelfHeight, L.shelfDepth}};
+    GameObject& shelf = Solid(scene, "Shelf", box, k.chrome, L.shelfFriction);
+    Rigidbody& body = shelf.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    Visual(scene, "ShelfFace", MeshFactory::Box({box.size.x, L.shelfHeight * 0.6f, 0.004f}), k.shelfFace,
+           {0.0f, 0.0f, -L.shelfDepth * 0.5f - 0.002f}, &shelf.transform());
+    Pusher& pusher = shelf.AddComponent<Pusher>();
+    pusher.myBody = &body;
+    pusher.range = L.shelfRange;
+    return pusher;
+}
+
+void BuildEdges(Scene& scene, const Looks& k) {
+    GameObject& edges = scene.CreateObject("SideEdges");
+    edges.transform().localPosition = {0.0f, L.tableTop, L.edgeHingeZ};
+    const float width = L.halfWidth - L.edgeInnerX;
+    for (const float s : {-1.0f, 1.0f}) {
+        Solid(scene, s < 0 ? "EdgeL" : "EdgeR",
+              {{s * (L.edgeInnerX + width * 0.5f), -L.edgeDepth * 0.5f, -L.edgeLength * 0.5f},
+               {width, L.edgeDepth, L.edgeLength}},
+              k.chrome, L.tableFriction, &edges.transform());
+    }
+    edges.AddComponent<EdgeAngle>().leftRightEdgeTF = &edges.transform();
+}
+
+void BuildDropZones(Scene& scene, PusherMain& main, ClunStep& clunStep) {
+    GameObject& zones = scene.CreateObject("DropZones");
+    const float mid = (L.dropTop + L.dropBottom) * 0.5f;
+    const float height = L.dropTop - L.dropBottom;
+    Trigger(zones, {{0.0f, mid, L.frontZ - L.dropFrontDepth * 0.5f},
+                    {2.0f * (L.halfWidth + L.dropSideReach), height, L.dropFrontDepth}});
+    for (const float s : {-1.0f, 1.0f}) {
+        Trigger(zones, {{s * (L.halfWidth + L.dropSideReach * 0.5f), mid, (L.frontZ + L.dropSideBackZ) * 0.5f},
+                        {L.dropSideReach, height, L.dropSideBackZ - L.frontZ}});
+    }
+    GetField& field = zones.AddComponent<GetField>();
+    field.pusherMain = &main;
+    field.clunStep = &clunStep;
+
+    GameObject& stray = scene.CreateObject("StrayCatcher");
+    Trigger(stray, L.strayCatcher);
+    stray.AddComponent<StrayCatcher>().pusherMain = &main;
+}
+
+void BuildWindmill(Scene& scene, const Looks& k) {
+    GameObject& mill = scene.CreateObject("Windmill");
+    mill.transform().localPosition = L.windmillHub;
+    Rigidbody& body = mill.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    auto bladeMesh = MeshFactory::Box(L.windmillBlade);
+    for (int b = 0; b < L.windmillBlades; ++b) {
+        const float angle = 360.0f * static_cast<float>(b) / static_cast<float>(L.windmillBlades);
+        const Quat turn = AngleAxis(angle, {0.0f, 0.0f, 1.0f});
+        GameObject& blade = Visual(scene, "Blade", bladeMesh, k.blades, turn * Vec3(0.0f, L.windmillBlade.y * 0.5f, 0.0f),
+                                   &mill.transform());
+        blade.transform().localRotation = turn;
+        BoxCollider& c = blade.AddComponent<BoxCollider>();
+        c.size = L.windmillBlade;
+        c.friction = L.tableFriction;
+    }
+    GameObject& hub = Visual(scene, "Hub", MeshFactory::Cylinder(0.025f, L.windmillBlade.z + 0.01f, 16), k.hub,
+                             Vec3(0.0f), &mill.transform());
+    hub.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    Windmill& windmill = mill.AddComponent<Windmill>();
+    windmill.myBody = &body;
+    windmill.rotSpeed = L.windmillRotSpeed;
+}
+
+// A box along the rail from `a` to `b`, lifted by `lift` and pushed sideways by `side` (z).
+LayoutBox RailPiece(const Vec3& a, const Vec3& b, float lift, float side, const Vec3& size, Quat& rotation) {
+    const Vec3 d = b - a;
+    rotation = AngleAxis(std::atan2(d.y, d.x) * kRadToDeg, {0.0f, 0.0f, 1.0f});
+    const Vec3 centre = (a + b) * 0.5f + rotation * Vec3(0.0f, lift, 0.0f) + Vec3(0.0f, 0.0f, side);
+    return {centre, size};
+}
+
+BallRailRenderer& BuildRail(Scene& scene, const Looks& k, const PieceLayout& piece) {
+    GameObject& rail = scene.CreateObject("BallRail");
+    Trigger(rail, L.railTrigger);
+    const float length = glm::length(L.railEnd - L.railStart);
+    // The bars sit where a ball resting on both touches the floor line at its lowest point.
+    const float barRise = piece.ballRadius -
+                          std::sqrt(std::pow(piece.ballRadius + L.railBarRadius, 2.0f) - std::pow(L.railGauge * 0.5f, 2.0f));
+    const Vec3 lift{0.0f, barRise, 0.0f};
+    Visual(scene, "Bars", MeshFactory::Rail({L.railStart + lift, L.railEnd + lift}, L.railBarRadius, L.railGauge, 10),
+           k.rail, Vec3(0.0f), &rail.transform());
+    constexpr float kFloor = 0.02f;
+    constexpr float kWall = 0.01f;
+    Quat rotation;
+    LayoutBox floor = RailPiece(L.railStart, L.railEnd, -kFloor * 0.5f, 0.0f, {length, kFloor, L.railGauge + 0.04f}, rotation);
+    GameObject& floorObject = scene.CreateObject("RailFloor", &rail.transform());
+    floorObject.transform().localPosition = floor.centre;
+    floorObject.transform().localRotation = rotation;
+    floorObject.AddComponent<BoxCollider>().size = floor.size;
+    for (const float s : {-1.0f, 1.0f}) {
+        LayoutBox wall = RailPiece(L.railStart, L.railEnd, L.railWallHeight * 0.5f,
+                                   s * (piece.ballRadius + kWall * 0.5f + 0.003f), {length, L.railWallHeight, kWall}, rotation);
+        GameObject& wallObject = scene.CreateObject("RailWall", &rail.transform());
+        wallObject.transform().localPosition = wall.centre;
+        wallObject.transform().localRotation = rotation;
+        wallObject.AddComponent<BoxCollider>().size = wall.size;
+    }
+    BallRailRenderer& renderer = rail.AddComponent<BallRailRenderer>();
+    rail.SetActive(false);
+
+    GameObject& changer = scene.CreateObject("BallColliderChanger");
+    Trigger(changer, L.colliderChanger);
+    changer.AddComponent<BallColliderChanger>();
+    return renderer;
+}
+
+Checker& BuildChecker(Scene& scene, const Looks& k) {
+    const float shelfTop = L.tableTop + L.shelfHeight;
+    GameObject& checker = scene.CreateObject("Checker");
+    Trigger(checker, {{0.0f, shelfTop + L.checkerHeight * 0.5f, L.backWallZ + L.checkerTriggerFromWall + L.checkerTriggerDepth * 0.5f},
+                      {2.0f * L.checkerHalfWidth - 0.004f, L.checkerHeight - 0.002f, L.checkerTriggerDepth}});
+    // The lit pocket seen through the channel.
+    Visual(scene, "CheckerPocket", MeshFactory::Box({2.0f * L.checkerHalfWidth, 0.004f, L.backWallThickness}), k.glow,
+           {0.0f, shelfTop + L.checkerHeight - 0.003f, L.backWallZ + L.backWallThickness * 0.5f});
+    return checker.AddComponent<Checker>();
+}
+
+void BuildOutlets(Scene& scene, const Looks& k) {
+    Visual(scene, "LauncherNozzle", MeshFactory::Box({0.14f, 0.05f, 0.07f}), k.chrome,
+           L.launcher + Vec3(0.0f, 0.0f, -0.085f));
+    for (const Vec3& outlet : L.hopperOutlets) {
+        GameObject& chute = Visual(scene, "HopperOutlet", MeshFactory::Box({0.12f, 0.035f, 0.09f}), k.chrome,
+                                   outlet + Vec3(0.0f, 0.004f, -0.09f));
+        chute.transform().SetLocalEulerAngles({Hopper::OUTLET_TILT, 0.0f, 0.0f});
+        Visual(scene, "HopperGlow", MeshFactory::Box({0.12f, 0.008f, 0.008f}), k.glow, outlet + Vec3(0.0f, 0.024f, -0.045f));
+    }
+}
+
+// ---- The pusher screen ----------------------------------------------------------------------
+
+Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::string_view text, float size,
+            const Color& color, TextAnchor align = TextAnchor::MiddleCenter) {
+    Text& t = UiFactory::CreateText(parent, name, rect, text, size, nullptr, align);
+    t.color = color;
+    return t;
+}
+
+struct Screen {
+    CanvasGroup* group = nullptr;
+    Image* shotArea = nullptr;
+    TouchArea* touch = nullptr;
+    Text* payout = nullptr;
+    TextEffect* checker = nullptr;
+    Button* autoButton = nullptr;
+};
+
+Screen BuildScreen(Scene& scene, SlotStock& stock, PMCGauge& gauge, ClunStep& clun) {
+    const ScreenLayout& S = kScreen;
+    GameObject& canvas = UiFactory::CreateCanvas(scene, "PusherCanvas").gameObject();
+    GameObject& root = UiFactory::CreateRect(canvas, "MainScreen", UiRectSpec::Fill()).gameObject();
+    Screen screen;
+    screen.group = &root.AddComponent<CanvasGroup>();
+
+    screen.shotArea = &UiFactory::CreateImage(root, "ShotMedalArea", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 0.0f}, S.shotAreaSize),
+                                              S.shotAreaColor);
+    screen.touch = &screen.shotArea->gameObject().AddComponent<TouchArea>();
+    Label(screen.shotArea->gameObject(), "Label", UiRectSpec::Fill(), S.shotAreaLabel, S.shotAreaLabelSize, S.labelColor);
+
+    GameObject& wallet = UiFactory::CreateImage(root, "Wallet", UiRectSpec::Pinned({0.0f, 1.0f}, S.walletPosition, S.walletSize),
+                                                S.panelColor).gameObject();
+    Label(wallet, "Label", UiRectSpec::Fill(12.0f), "MEDAL", 26.0f, S.labelColor, TextAnchor::MiddleLeft);
+    Text& walletDigits = Label(wallet, "Count", UiRectSpec::Fill(12.0f), "", S.walletFontSize, S.walletColor,
+                               TextAnchor::MiddleRight);
+    wallet.AddComponent<WalletText>().text = &walletDigits;
+
+    GameObject& stocks = UiFactory::CreateRect(root, "SlotStock", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.stockY},
+                                               {SlotStock::MAX_STOCK * (S.stockLamp + S.stockGap), S.stockLamp})).gameObject();
+    for (int i = 0; i < SlotStock::MAX_STOCK; ++i) {
+        const float x = (static_cast<float>(i) - (SlotStock::MAX_STOCK - 1) * 0.5f) * (S.stockLamp + S.stockGap);
+        stock.stockLamps.push_back(&UiFactory::CreateImage(stocks, "Stock" + std::to_string(i),
+                                                           UiRectSpec::At({x, 0.0f}, Vec2(S.stockLamp)), S.panelColor));
+    }
+
+    GameObject& gaugeBack = UiFactory::CreateImage(root, "PMCGauge", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.gaugeY}, S.gaugeSize),
+                                                   S.gaugeBack).gameObject();
+    Image& fill = UiFactory::CreateImage(gaugeBack, "Fill", UiRectSpec::Fill(2.0f), S.gaugeFill);
+    fill.fillMethod = FillMethod::Horizontal;
+    gauge.gaugeImage = &fill;
+    Label(gaugeBack, "Label", UiRectSpec::At({0.0f, 22.0f}, {300.0f, 24.0f}), "PREMIUM", 20.0f, S.labelColor);
+
+    GameObject& clunRow = UiFactory::CreateRect(root, "ClunStep", UiRectSpec::Pinned({1.0f, 1.0f}, S.clunPosition,
+                                                {ClunStep::LAMPS * (S.clunLamp + 8.0f), S.clunLamp + 26.0f})).gameObject();
+    Label(clunRow, "Label", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, {140.0f, 24.0f}), "CLUN", 20.0f, S.labelColor);
+    for (int i = 0; i < ClunStep::LAMPS; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * (S.clunLamp + 8.0f);
+        clun.stepLamps[static_cast<std::size_t>(i)] =
+            &UiFactory::CreateImage(clunRow, "Lamp" + std::to_string(i), UiRectSpec::At({x, -13.0f}, Vec2(S.clunLamp)), S.panelColor);
+    }
+
+    screen.payout = &Label(root, "PayoutText", UiRectSpec::At(S.payoutPosition, S.payoutSize), "", S.payoutFontSize, S.payoutColor);
+    Label(screen.payout->gameObject(), "Caption", UiRectSpec::At({0.0f, 56.0f}, {260.0f, 30.0f}), "PAYOUT", 24.0f, S.labelColor);
+
+    Text& checkerText = Label(root, "CheckerText", UiRectSpec::At(S.checkerPosition, {640.0f, 100.0f}), S.checkerText,
+                              S.checkerFontSize, S.payoutColor);
+    TextEffect& effect = checkerText.gameObject().AddComponent<TextEffect>();
+    GameObject* checkerObject = &checkerText.gameObject();
+    effect.onFinished.AddListener([checkerObject] { checkerObject->SetActive(false); });
+    checkerObject->SetActive(false);
+    screen.checker = &effect;
+
+    screen.autoButton = &UiFactory::CreateButton(root, "AutoEntryButton",
+                                                 UiRectSpec::Pinned({1.0f, 0.0f}, S.autoButtonPosition, S.autoButtonSize),
+                                                 S.autoButtonColor, "AUTO", 34.0f);
+    return screen;
+}
+
+AutoEntry& BuildAutoEntry(Scene& scene, GameObject& screenRoot) {
+    const ScreenLayout& S = kScreen;
+    GameObject& holder = scene.CreateObject("AutoEntry");
+    AutoEntry& autoEntry = holder.AddComponent<AutoEntry>();
+    autoEntry.entryValue = S.initialEntryValue;
+
+    Image& filter = UiFactory::CreateImage(screenRoot, "AutoEntryFilter", UiRectSpec::Fill(), S.filterColor);
+    autoEntry.filterImage = &filter;
+    GameObject& window = UiFactory::CreateImage(screenRoot, "AutoEntryWindow", UiRectSpec::At({0.0f, 60.0f}, S.windowSize),
+                                                S.windowColor).gameObject();
+    autoEntry.windowRectTF = &window.transform();
+    Label(window, "Title", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, -24.0f}, {500.0f, 60.0f}), "オートエントリー", 40.0f,
+          {1.0f, 1.0f, 1.0f, 1.0f});
+
+    ToggleGroup& group = window.AddComponent<ToggleGroup>();
+    const char* names[2] = {"均等", "ランダム"};
+    for (int t = 0; t < 2; ++t) {
+        const float x = t == 0 ? -130.0f : 110.0f;
+        Toggle& toggle = UiFactory::CreateToggle(window, t == 0 ? "EquallyToggle" : "RandomToggle",
+                                                 UiRectSpec::At({x - 70.0f, 120.0f}, {48.0f, 48.0f}), S.toggleBox, S.toggleCheck);
+        toggle.SetIsOn(t == 0, false);
+        toggle.SetGroup(&group);
+        Label(window, "ToggleLabel", UiRectSpec::At({x + 30.0f, 120.0f}, {160.0f, 50.0f}), names[t], 34.0f,
+              {1.0f, 1.0f, 1.0f, 1.0f});
+        autoEntry.entryTypeToggles[static_cast<std::size_t>(t)] = &toggle;
+    }
+
+    Button& down = UiFactory::CreateButton(window, "ValueDownButton", UiRectSpec::At({-170.0f, 20.0f}, {80.0f, 70.0f}),
+                                           S.arrowColor, "<", 40.0f);
+    Button& up = UiFactory::CreateButton(window, "ValueUpButton", UiRectSpec::At({170.0f, 20.0f}, {80.0f, 70.0f}),
+                                         S.arrowColor, ">", 40.0f);
+    autoEntry.entryValueText = &Label(window, "EntryValue", UiRectSpec::At({0.0f, 20.0f}, {220.0f, 70.0f}), "", 44.0f,
+                                      {1.0f, 0.9f, 0.4f, 1.0f});
+
+    Button& toggleSwitch = UiFactory::CreateButton(window, "SwitchButton", UiRectSpec::At({0.0f, -90.0f}, {200.0f, 64.0f}),
+                                                   {0.5f, 0.5f, 0.5f, 1.0f}, "", 30.0f);
+    autoEntry.switchButton = &toggleSwitch;
+    Image& knob = UiFactory::CreateImage(toggleSwitch.gameObject(), "Knob", UiRectSpec::At({AutoEntry::OFF_KNOB_X, 0.0f}, {90.0f, 56.0f}),
+                                         {0.95f, 0.95f, 0.95f, 1.0f});
+    knob.raycastTarget = false;
+    autoEntry.switchImage = &knob;
+    Label(window, "SwitchLabel", UiRectSpec::At({0.0f, -140.0f}, {300.0f, 36.0f}), "OFF / ON", 24.0f, {1.0f, 1.0f, 1.0f, 0.7f});
+
+    Button& close = UiFactory::CreateButton(window, "CloseButton", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 70.0f}),
+                                            S.closeColor, "閉じる", 34.0f);
+    autoEntry.closeButton = &close;
+
+    down.onClick.AddListener([&autoEntry] { autoEntry.ValueDownButtonPush(); });
+    up.onClick.AddListener([&autoEntry] { autoEntry.ValueUpButtonPush(); });
+    toggleSwitch.onClick.AddListener([&autoEntry] { autoEntry.SwitchButtonPush(); });
+    close.onClick.AddListener([&autoEntry] { autoEntry.CloseButtonPush(); });
+    filter.gameObject().SetActive(false);
+    window.SetActive(false);
+    return autoEntry;
+}
+
+}  // namespace
+
+void BuildPusherScene(Scene& scene) {
+    const Looks k = MakeLooks();
+
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.transform().localPosition = L.cameraPosition;
+    cameraObject.transform().SetLocalEulerAngles(L.cameraEuler);
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.fieldOfView = L.cameraFov;
+    camera.backgroundColor = {0.02f, 0.01f, 0.05f, 1.0f};
+    cameraObject.AddComponent<CameraAspect>().targetCamera = &camera;
+    GameObject& markers = scene.CreateObject("CameraPositions");
+    GameObject& tableView = scene.CreateObject("Pusher", &markers.transform());
+    tableView.transform().localPosition = L.cameraPosition;
+    tableView.transform().SetLocalEulerAngles(L.cameraEuler);
+
+    GameObject& lightObject = scene.CreateObject("Key Light");
+    lightObject.transform().SetLocalEulerAngles(L.lightEuler);
+    Light& light = lightObject.AddComponent<Light>();
+    light.shadowCentre = {0.0f, L.tableTop, 0.15f};
+    light.shadowExtent = 0.9f;
+
+    PusherMain& main = scene.CreateObject("PusherMain").AddComponent<PusherMain>();
+    GameObject& poolObject = scene.CreateObject("TablePool");
+    poolObject.AddComponent<TablePool>().ledger = &main.ledger;
+
+    BuildCabinet(scene, k);
+    Pusher& pusher = BuildShelf(scene, k);
+    BuildEdges(scene, k);
+    BuildWindmill(scene, k);
+    BuildOutlets(scene, k);
+    BallRailRenderer& rail = BuildRail(scene, k, kPieceLayout);
+
+    GameObject& chances = scene.CreateObject("TableChances");
+    SlotStock& slotStock = chances.AddComponent<SlotStock>();
+    PMCGauge& pmcGauge = chances.AddComponent<PMCGauge>();
+    TreasureChance& treasure = chances.AddComponent<TreasureChance>();
+    ClunStep& clunStep = chances.AddComponent<ClunStep>();
+    BuildDropZones(scene, main, clunStep);
+
+    Checker& checker = BuildChecker(scene, k);
+    Screen screen = BuildScreen(scene, slotStock, pmcGauge, clunStep);
+    AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
+    screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
+
+    CameraController& cameraController = cameraObject.AddComponent<CameraController>();
+    cameraController.cameraPositions[static_cast<std::size_t>(CameraController::CameraPositionType::Pusher)] =
+        &tableView.transform();
+    cameraController.pusher = &pusher;
+    cameraController.myTransform = &cameraObject.transform();
+    cameraController.mainScreenGroup = screen.group;
+
+    main.clunStep = &clunStep;
+    main.pmcGauge = &pmcGauge;
+    main.cameraController = &cameraController;
+    main.treasureChance = &treasure;
+
+    checker.slotStock = &slotStock;
+    checker.pmcGauge = &pmcGauge;
+    checker.treasureChance = &treasure;
+    checker.stockText = screen.checker;
+    checker.pusherMain = &main;
+
+    GameObject& launcher = scene.CreateObject("Launcher");
+    launcher.transform().localPosition = L.launcher;
+    ShotMedal& shot = launcher.AddComponent<ShotMedal>();
+    shot.pusherMain = &main;
+    shot.shotMedalArea = screen.shotArea;
+    shot.mainCamera = &camera;
+    screen.touch->onPointerDown.AddListener([&shot] { shot.PointerDown(); });
+    screen.touch->onPointerUp.AddListener([&shot] { shot.PointerUp(); });
+
+    Hopper& hopper = scene.CreateObject("Hopper").AddComponent<Hopper>();
+    hopper.createPos.assign(L.hopperOutlets.begin(), L.hopperOutlets.end());
+    hopper.pusherMain = &main;
+    hopper.ballRailRenderer = &rail;
+    hopper.ballCreatePos = L.ballCreatePos;
+    hopper.payoutText = screen.payout;
+
+    ArrangeObject& arrange = scene.CreateObject("ArrangeObject").AddComponent<ArrangeObject>();
+    arrange.pusherMain = &main;
+    arrange.pusher = &pusher;
+}
+
+}  // namespace medal
