@@ -1,9 +1,12 @@
 #include "core/StartSetting.h"
 
+#include <algorithm>
+
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "core/SubscribeUserName.h"
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 
 namespace medal {
 
@@ -12,12 +15,19 @@ namespace {
 constexpr int kStartFrameRate = 30;
 // Seconds the start screen shows at least, also when the records load at once.
 constexpr float kStartWait = 2.0f;
+// Tallest picture rendered, in pixels; taller screens are drawn smaller and scaled up.
+constexpr float kMaxRenderHeight = 1024.0f;
 }  // namespace
 
 void StartSetting::Start() { StartRoutine(Setting()); }
 
 Routine<> StartSetting::Setting() {
     Engine::current().targetFrameRate = kStartFrameRate;
+    if (Screen::height() > 0) {
+        const float s = std::min(kMaxRenderHeight / static_cast<float>(Screen::height()), 1.0f);
+        Screen::SetResolution(static_cast<int>(s * static_cast<float>(Screen::width())),
+                              static_cast<int>(s * static_cast<float>(Screen::height())));
+    }
     co_await Wait(kStartWait);
     SaveLoad* save = SaveLoad::I();
     co_await WaitUntil([save] { return save->allLoadFlag; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenManager.h"
@@ -13,6 +14,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
     current_ = this;
     Time::Reset();
     Input::Reset();
+    Screen::Reset();
 }
 
 Engine::~Engine() {

@@ -5,6 +5,7 @@
 #include "core/SubscribeUserName.h"
 #include "core/records/RecordJson.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -130,6 +131,26 @@ TEST(StartScene, TheResidentManagersOutliveTheStartScene) {
     EXPECT_EQ(FadeManager::I(), fade);
     EXPECT_EQ(UiTestDriver::Find("SubscribeUserName"), nullptr) << "the start scene is gone";
 }
+
+struct ResolutionCase {
+    int width, height;
+    float renderScale;
+};
+
+class StartResolution : public ::testing::TestWithParam<ResolutionCase> {};
+
+TEST_P(StartResolution, TallScreensRenderAtMost1024PixelsHigh) {
+    TempFolder folder;
+    CoreFixture app(folder.path());
+    Screen::SetSize(GetParam().width, GetParam().height);
+    app.StepFrames(1);
+    EXPECT_FLOAT_EQ(Screen::renderScale(), GetParam().renderScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartResolution,
+                         ::testing::Values(ResolutionCase{1080, 2048, 0.5f},
+                                           ResolutionCase{540, 960, 1.0f},
+                                           ResolutionCase{576, 1024, 1.0f}));
 
 }  // namespace
 }  // namespace medal

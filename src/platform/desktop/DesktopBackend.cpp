@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/SceneManager.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/text/FontLibrary.h"
@@ -60,6 +61,9 @@ void DesktopBackend::FollowTextFocus() {
 
 AppEvents DesktopBackend::PollEvents() {
     AppEvents events;
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    Screen::SetSize(w, h);
     FollowTextFocus();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

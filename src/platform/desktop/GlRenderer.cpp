@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/ui/Letterbox.h"
 
@@ -18,8 +19,9 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     stats_ = {};
     cache_->BeginFrame();
     const Letterbox box = Letterbox::Fit(Vec2(windowWidth, windowHeight));
-    const int w = std::max(1, static_cast<int>(std::lround(box.viewportSize.x)));
-    const int h = std::max(1, static_cast<int>(std::lround(box.viewportSize.y)));
+    const float scale = Screen::renderScale();
+    const int w = std::max(1, static_cast<int>(std::lround(box.viewportSize.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(box.viewportSize.y * scale)));
     if (!hdr_.Ensure(w, h, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
 
     world_.Gather(scenes);
@@ -35,7 +37,10 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     glClear(GL_COLOR_BUFFER_BIT);
     const int x = static_cast<int>(std::lround(box.viewportMin.x));
     const int y = static_cast<int>(std::lround(box.viewportMin.y));
-    glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int vw = static_cast<int>(std::lround(box.viewportSize.x));
+    const int vh = static_cast<int>(std::lround(box.viewportSize.y));
+    glBlitFramebuffer(0, 0, w, h, x, y, x + vw, y + vh, GL_COLOR_BUFFER_BIT,
+                      w == vw && h == vh ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     cache_->Collect();
     hasFrame_ = true;
