@@ -302,7 +302,12 @@ struct Figures {
     double onTable = 0;
     double fallbacks = 0;
     double awakePct = 0;
+    double quietRealtime = 0;
+    double quietAllocationsPerStep = 0;
 };
+
+// Seconds of shelf motion measured with no medals coming in.
+constexpr float kQuietSeconds = 6.0f;
 
 std::map<std::string, Figures>& Results() {
     static std::map<std::string, Figures> results;
@@ -334,9 +339,16 @@ void RunTable(benchmark::State& state, const char* variant) {
     int awake = 0;
     for (int i : moving) awake += !driver.Read(i).asleep;
 
-    // The shelf stops and nothing more comes in: how still does the pile lie?
-    scenario.shelfMoving = false;
+    // The full table with the shelf moving and no more medals coming in.
     scenario.spawning = false;
+    long long quietAllocationsBefore = gAllocations.load();
+    auto quietStart = std::chrono::steady_clock::now();
+    scenario.Run(kQuietSeconds);
+    double quietWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - quietStart).count();
+    long long quietAllocations = gAllocations.load() - quietAllocationsBefore;
+
+    // The shelf stops too: how still does the pile lie?
+    scenario.shelfMoving = false;
     scenario.Run(3.0f);
     std::vector<int> resting = scenario.MedalsOnTable();
     int still = 0;
@@ -360,6 +372,8 @@ void RunTable(benchmark::State& state, const char* variant) {
     f.meanOverlapMm = 1000.0 * overlap.mean;
     f.lost = scenario.lost();
     f.allocationsPerStep = static_cast<double>(allocations) / steps;
+    f.quietRealtime = kQuietSeconds / quietWall;
+    f.quietAllocationsPerStep = quietAllocations * TableScenario::kStep / kQuietSeconds;
     f.onTable = onTable;
     f.fallbacks = static_cast<double>(driver.fallbacks());
     f.awakePct = onTable > 0 ? 100.0 * awake / onTable : 0;
@@ -375,6 +389,8 @@ void RunTable(benchmark::State& state, const char* variant) {
     state.counters["on_table"] = f.onTable;
     state.counters["fallbacks"] = f.fallbacks;
     state.counters["awake_pct_moving"] = f.awakePct;
+    state.counters["realtime_no_drops"] = f.quietRealtime;
+    state.counters["allocs_per_step_no_drops"] = f.quietAllocationsPerStep;
 }
 
 void BM_Baseline(benchmark::State& s) { RunTable<BaselineDriver>(s, "baseline"); }
@@ -386,12 +402,16 @@ BENCHMARK(BM_Bare)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMilli
 BENCHMARK(BM_Layer)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PrintSummary() {
-    std::printf("\n%-16s %9s %9s %8s %9s %9s %9s %6s %8s %8s %9s %7s\n", "variant/medals", "ms/step", "realtime",
-                "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "onTable", "fallbacks", "awake%");
+    std::printf("\nrealtime and allocs: with medals dropped and shot in all the time; rt_quiet and allocs_q: the\n"
+                "full table with the shelf moving and nothing coming in; still%% and drift 3 s after the shelf stops\n");
+    std::printf("%-16s %9s %9s %8s %8s %9s %9s %9s %6s %8s %8s %8s %9s %7s\n", "variant/medals", "ms/step", "realtime",
+                "rt_quiet", "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "allocs_q", "onTable",
+                "fallbacks", "awake%");
     for (const auto& [name, f] : Results()) {
-        std::printf("%-16s %9.3f %9.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.0f %9.0f %7.1f\n", name.c_str(),
-                    f.msPerStep, f.realtime, f.stillShare, f.driftMm, f.maxOverlapMm, f.meanOverlapMm, f.lost,
-                    f.allocationsPerStep, f.onTable, f.fallbacks, f.awakePct);
+        std::printf("%-16s %9.3f %9.2f %8.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.2f %8.0f %9.0f %7.1f\n",
+                    name.c_str(), f.msPerStep, f.realtime, f.quietRealtime, f.stillShare, f.driftMm, f.maxOverlapMm,
+                    f.meanOverlapMm, f.lost, f.allocationsPerStep, f.quietAllocationsPerStep, f.onTable, f.fallbacks,
+                    f.awakePct);
     }
     auto ratio = [](const char* label, const char* a, const char* b) {
         auto& r = Results();

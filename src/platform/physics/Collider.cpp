@@ -36,7 +36,8 @@ btVector3 Collider::Inertia(float mass) {
 
 void Collider::OnEnable() {
     if (Rigidbody* rb = attachedRigidbody()) {
-        rb->CollidersChanged();
+        // A pooled object coming back keeps the shape its body already has.
+        if (!rb->Uses(*this)) rb->CollidersChanged();
         return;
     }
     AddStatic();

@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/GameObject.h"
@@ -22,6 +24,10 @@ void Rigidbody::CollidersChanged() {
     if (!world_) return;
     Leave();
     Enter();
+}
+
+bool Rigidbody::Uses(const Collider& collider) const {
+    return built_ && std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end();
 }
 
 void Rigidbody::Build() {

@@ -60,6 +60,7 @@ public:
     // For the physics layer's own use.
     btRigidBody& body() { return *body_; }
     void CollidersChanged();
+    bool Uses(const Collider& collider) const;
 
 private:
     void BeforePhysicsStep() override;
