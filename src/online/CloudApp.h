@@ -19,6 +19,9 @@ class RankingService;
 // with no set-up; with an address it talks to that service.
 class CloudApp {
 public:
+    // The stored setting naming the ranking service; empty or missing means the built-in one.
+    static constexpr const char* kServiceAddressSetting = "RankingServiceAddress";
+
     explicit CloudApp(const CloudSettings& settings = {});
     CloudApp(const CloudApp&) = delete;
     CloudApp& operator=(const CloudApp&) = delete;

@@ -9,6 +9,7 @@
 
 #include "CoreFixture.h"
 #include "core/FadeManager.h"
+#include "online/CloudApp.h"
 #include "core/records/RecordJson.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -94,6 +95,18 @@ TEST(SaveLoadStart, BackedUpMedalsBeyondTheCapAreCapped) {
     app.StepFrames(1);
     ASSERT_EQ(app.Press("ErrorWindow/Panel/StartButton").reason, "");
     EXPECT_EQ(app.save().mydata.haveMedal, MyData::MAX_HAVE_MEDAL);
+}
+
+TEST(SaveLoadStart, TheRankingSignInComesBackFromTheSettingsAndIsLetGoAtTheEnd) {
+    TempFolder folder;
+    folder.Write("settings.json", R"({"CloudUserId":"u-42","CloudUserToken":"t"})");
+    {
+        CoreFixture app(folder.path());
+        const auto user = CloudApp::DefaultInstance().auth().currentUser();
+        ASSERT_TRUE(user.has_value());
+        EXPECT_EQ(user->userId, "u-42");
+    }
+    EXPECT_FALSE(CloudApp::DefaultInstance().auth().currentUser().has_value());
 }
 
 TEST(SaveLoadStart, TwoDamagedFilesAskOneAfterTheOtherInLoadOrder) {
