@@ -1,11 +1,10 @@
 #include "core/StartScene.h"
 
-#include "core/CameraAspect.h"
 #include "core/FontManager.h"
+#include "core/LogoScreen.h"
 #include "core/StartSetting.h"
 #include "core/SubscribeUserName.h"
 #include "platform/Scene.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -21,11 +20,7 @@ namespace {
 
 // Layout of the start screen and the name window, in design units.
 struct StartLayout {
-    Color background{0.05f, 0.04f, 0.12f, 1.0f};
-    Vec2 logoPosition{0.0f, 400.0f};
-    Vec2 logoSize{680.0f, 200.0f};
-    float logoFontSize = 120.0f;
-    const char* logo = "MEDAL ARCADE";
+    LogoScreenLayout screen{{0.05f, 0.04f, 0.12f, 1.0f}, {0.0f, 400.0f}, {680.0f, 200.0f}, 120.0f};
     Vec2 loadingPosition{0.0f, -420.0f};
     Vec2 loadingSize{600.0f, 60.0f};
     float loadingFontSize = 34.0f;
@@ -97,21 +92,10 @@ SubscribeUserName& BuildNameWindow(GameObject& canvas) {
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
-    GameObject& cameraObject = scene.CreateObject("Main Camera");
-    Camera& camera = cameraObject.AddComponent<Camera>();
-    camera.backgroundColor = kLayout.background;
-    cameraObject.AddComponent<CameraAspect>().targetCamera = &camera;
-
-    GameObject& canvas = UiFactory::CreateCanvas(scene, "Canvas").gameObject();
-    UiFactory::CreateImage(canvas, "Background", UiRectSpec::Fill(), kLayout.background);
-    const FontManager* fonts = FontManager::I();
-    Text& logo = UiFactory::CreateText(canvas, "Logo", UiRectSpec::At(kLayout.logoPosition, kLayout.logoSize),
-                                       kLayout.logo, kLayout.logoFontSize,
-                                       fonts->GetFontAsset(FontManager::AssetType::Samarin));
-    logo.look = fonts->GetSamarinMaterial(FontManager::SamarinType::GoldJP);
+    GameObject& canvas = BuildLogoScreen(scene, kLayout.screen);
     UiFactory::CreateText(canvas, "Loading", UiRectSpec::At(kLayout.loadingPosition, kLayout.loadingSize),
                           kLayout.loading, kLayout.loadingFontSize,
-                          fonts->GetFontAsset(FontManager::AssetType::Blacksmith));
+                          FontManager::I()->GetFontAsset(FontManager::AssetType::Blacksmith));
 
     SubscribeUserName& nameWindow = BuildNameWindow(canvas);
     scene.CreateObject("StartSetting").AddComponent<StartSetting>().subscribeUserName = &nameWindow;

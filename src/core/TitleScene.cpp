@@ -1,15 +1,11 @@
 #include "core/TitleScene.h"
 
-#include "core/CameraAspect.h"
 #include "core/FadeManager.h"
-#include "core/FontManager.h"
+#include "core/LogoScreen.h"
 #include "core/SoundManager.h"
 #include "platform/Scene.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
 namespace medal {
@@ -17,11 +13,7 @@ namespace medal {
 namespace {
 
 struct TitleLayout {
-    Color background{0.08f, 0.03f, 0.14f, 1.0f};
-    Vec2 logoPosition{0.0f, 300.0f};
-    Vec2 logoSize{680.0f, 220.0f};
-    float logoFontSize = 160.0f;
-    const char* logo = "MEDAL ARCADE";
+    LogoScreenLayout screen{{0.08f, 0.03f, 0.14f, 1.0f}, {0.0f, 300.0f}, {680.0f, 220.0f}, 160.0f};
     Vec2 buttonPosition{0.0f, -200.0f};
     Vec2 buttonSize{460.0f, 120.0f};
     Color buttonColor{0.75f, 0.45f, 0.1f, 1.0f};
@@ -33,18 +25,7 @@ constexpr TitleLayout kLayout;
 }  // namespace
 
 void BuildTitleScene(Scene& scene) {
-    GameObject& cameraObject = scene.CreateObject("Main Camera");
-    Camera& camera = cameraObject.AddComponent<Camera>();
-    camera.backgroundColor = kLayout.background;
-    cameraObject.AddComponent<CameraAspect>().targetCamera = &camera;
-
-    GameObject& canvas = UiFactory::CreateCanvas(scene, "Canvas").gameObject();
-    UiFactory::CreateImage(canvas, "Background", UiRectSpec::Fill(), kLayout.background);
-    const FontManager* fonts = FontManager::I();
-    Text& logo = UiFactory::CreateText(canvas, "Logo", UiRectSpec::At(kLayout.logoPosition, kLayout.logoSize),
-                                       kLayout.logo, kLayout.logoFontSize,
-                                       fonts->GetFontAsset(FontManager::AssetType::Samarin));
-    logo.look = fonts->GetSamarinMaterial(FontManager::SamarinType::GoldJP);
+    GameObject& canvas = BuildLogoScreen(scene, kLayout.screen);
 
     Button& pusher = UiFactory::CreateButton(canvas, "PusherButton",
                                              UiRectSpec::At(kLayout.buttonPosition, kLayout.buttonSize),
