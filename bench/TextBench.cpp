@@ -8,32 +8,14 @@
 #include <map>
 #include <string>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/Scene.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-
-namespace {
-
-// Heap allocations while counting is switched on.
-long long gAllocations = 0;
-bool gCounting = false;
-
-}  // namespace
-
-void* operator new(size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Out of line, so the compiler does not pair the inlined free with operator new and warn.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace medal::bench {
 namespace {
@@ -74,16 +56,15 @@ void CounterChangingEveryFrame(benchmark::State& state) {
         banner.Draw();
     }
     int value = 123456789;
-    gAllocations = 0;
-    gCounting = true;
+    const long long before = Allocations();
     for (auto _ : state) {
         banner.ShowCount(value++);
         banner.Draw();
     }
-    gCounting = false;
+    const long long allocations = Allocations() - before;
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations) / frames;
-    if (gAllocations != 0) state.SkipWithError("a changing counter allocated in the steady state");
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    if (allocations != 0) state.SkipWithError("a changing counter allocated in the steady state");
 }
 
 void CounterStaying(benchmark::State& state) {

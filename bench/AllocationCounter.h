@@ -1,0 +1,23 @@
+#pragma once
+// Counts the heap allocations of a benchmark binary through operator new. Include it in exactly
+// one file of each benchmark binary: it replaces the global operator new and delete.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace medal::bench {
+inline std::atomic<long long> gAllocations{0};
+inline long long Allocations() { return gAllocations.load(std::memory_order_relaxed); }
+}  // namespace medal::bench
+
+void* operator new(std::size_t size) {
+    medal::bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// Out of line, so the compiler does not pair an inlined free with operator new and warn.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
