@@ -6,7 +6,7 @@ namespace medal {
 class GameObject;
 
 // At the foot of the entry rail: a ball that leaves this trigger stops rolling on its sphere and
-// takes its coarse table shape.
+// takes its bumpy table shape.
 class BallColliderChanger : public Component {
 public:
     // Switches a field ball from its sphere to its table shape.

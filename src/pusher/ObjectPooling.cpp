@@ -3,10 +3,9 @@
 #include "core/PrefabManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "pusher/BallRotate.h"
 #include "pusher/PusherPrefabs.h"
 #include "pusher/TableLedger.h"
 
@@ -76,8 +75,9 @@ Rigidbody& ObjectPooling::CreateFieldBall(const Vec3& pos, const Quat& rot) {
         GameObject& ball = body->gameObject();
         if (ball.activeSelf()) continue;
         Place(*body, pos, rot);
-        ball.GetComponent<SphereCollider>()->SetEnabled(true);
-        ball.GetComponent<MeshCollider>()->SetEnabled(false);
+        BallRotate& roll = *ball.GetComponent<BallRotate>();
+        roll.sphereCollider->SetEnabled(true);
+        roll.tableShape->SetActive(false);
         ball.SetActive(true);
         body->SetKinematic(false);
         return *body;

@@ -30,11 +30,11 @@ PusherMain* Director() {
     return scene ? scene->FindObjectOfType<PusherMain>() : nullptr;
 }
 
-// Inside the cabinet: above the drop zones and within the glass.
+// Inside the cabinet: on the table, in the air under the glass, or falling into a drop zone.
 bool InCabinet(const Vec3& p) {
     const PusherLayout& L = kPusherLayout;
-    return p.y > L.dropTop - 0.05f && p.y < L.ceiling + 0.05f && p.z > L.frontGlassZ - 0.05f &&
-           p.z < L.tableBackZ && std::abs(p.x) < L.halfWidth + 0.05f;
+    return p.y > L.dropBottom && p.y < L.ceiling && p.z > L.frontZ - L.dropFrontDepth && p.z < L.tableBackZ &&
+           std::abs(p.x) < L.halfWidth + L.dropSideReach;
 }
 
 }  // namespace

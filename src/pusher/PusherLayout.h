@@ -111,10 +111,13 @@ struct PieceLayout {
     float ballMass = 0.15f;         // a resin ball, three medals' weight
     float ballFriction = 0.5f;
     float ballRestitution = 0.2f;
-    // The ball's table shape: a coarse hull of the sphere, so a ball on the table is shoved
-    // along with the medals instead of rolling off at the first touch.
-    int ballHullRings = 5;
-    int ballHullSegments = 8;
+    // The ball's table shape: six spheres at the corners of a small octahedron, a bumpy ball
+    // that must lift 4 mm to tip onto its next face, so on the table it is shoved along with the
+    // medals instead of rolling off at the first touch. It rests 1 mm lower than the drawn ball
+    // and reaches 3 mm beyond it at six points. Spheres, not a hull: medal-on-hull contacts go
+    // through the physics' general path and never come to rest.
+    float ballBumpRadius = 0.0335f;
+    float ballBumpOffset = 0.0095f;
 };
 
 inline constexpr PusherLayout kPusherLayout{};

@@ -1,11 +1,8 @@
 #include "pusher/PusherPrefabs.h"
 
-#include <cmath>
-
 #include "core/MaterialManager.h"
 #include "platform/Scene.h"
 #include "platform/physics/CylinderCollider.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshFactory.h"
@@ -42,31 +39,34 @@ Prefab MedalPrefab() {
 
 Prefab FieldBallPrefab() {
     std::shared_ptr<const Mesh> mesh = MeshFactory::Sphere(kPieceLayout.ballRadius, kBallRings, kBallSegments);
-    // The hull's flat faces lie inside the sphere; pushing its corners out by half the sag keeps
-    // the drawn ball from sinking visibly into the table.
-    const float sag = 1.0f / std::cos(3.1415927f / static_cast<float>(kPieceLayout.ballHullSegments));
-    std::shared_ptr<const Mesh> hull = MeshFactory::Sphere(kPieceLayout.ballRadius * (1.0f + sag) * 0.5f,
-                                                           kPieceLayout.ballHullRings, kPieceLayout.ballHullSegments);
-    return Prefab{"FieldBall", [mesh, hull](Scene& scene) -> GameObject& {
+    return Prefab{"FieldBall", [mesh](Scene& scene) -> GameObject& {
                       GameObject& o = scene.CreateObject("FieldBall");
                       o.tag = "FieldBall";
                       o.SetActive(false);
-                      o.AddComponent<MeshRenderer>(mesh, MaterialManager::I()->fieldBallMaterial);
+                      GameObject& visual = scene.CreateObject("Visual", &o.transform());
+                      visual.AddComponent<MeshRenderer>(mesh, MaterialManager::I()->fieldBallMaterial);
                       SphereCollider& sphere = o.AddComponent<SphereCollider>();
                       sphere.radius = kPieceLayout.ballRadius;
                       sphere.friction = kPieceLayout.ballFriction;
                       sphere.restitution = kPieceLayout.ballRestitution;
-                      MeshCollider& table = o.AddComponent<MeshCollider>();
-                      table.convex = true;
-                      for (const MeshVertex& v : hull->vertices) table.vertices.push_back(v.position);
-                      table.friction = kPieceLayout.ballFriction;
-                      table.restitution = kPieceLayout.ballRestitution;
-                      table.SetEnabled(false);
+                      GameObject& tableShape = scene.CreateObject("TableShape", &o.transform());
+                      for (int axis = 0; axis < 3; ++axis) {
+                          for (const float side : {-1.0f, 1.0f}) {
+                              SphereCollider& bump = tableShape.AddComponent<SphereCollider>();
+                              bump.radius = kPieceLayout.ballBumpRadius;
+                              bump.center[axis] = side * kPieceLayout.ballBumpOffset;
+                              bump.friction = kPieceLayout.ballFriction;
+                              bump.restitution = kPieceLayout.ballRestitution;
+                          }
+                      }
+                      tableShape.SetActive(false);
                       Rigidbody& body = o.AddComponent<Rigidbody>();
                       body.SetMass(kPieceLayout.ballMass);
                       BallRotate& roll = o.AddComponent<BallRotate>();
                       roll.myRigidBody = &body;
                       roll.sphereCollider = &sphere;
+                      roll.ballVisual = &visual.transform();
+                      roll.tableShape = &tableShape;
                       return o;
                   }};
 }
