@@ -21,8 +21,11 @@ void PhysicsSettings::ApplyTo(btDiscreteDynamicsWorld& world, btCollisionDispatc
     world.getDispatchInfo().m_allowedCcdPenetration = ccdAllowedPenetration;
     gContactBreakingThreshold = contactBreakingThreshold;
     gDbvtMargin = broadphaseMargin;
-    // Sleeping bodies keep their boxes; only moving ones are refitted each substep.
-    world.setForceUpdateAllAabbs(false);
+    // Every box is refreshed each substep, those of frozen medals too. Bullet's broadphase moves a
+    // box left alone for two substeps into its tree of fixed boxes and back when the body wakes,
+    // and every such move allocates tree nodes: a few a step while the shelf wakes and freezes
+    // medals. Refreshing a box that has not moved costs a comparison.
+    world.setForceUpdateAllAabbs(true);
 }
 
 }  // namespace medal
