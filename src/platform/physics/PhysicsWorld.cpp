@@ -6,6 +6,7 @@
 
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
+#include "platform/physics/MedalDynamicsWorld.h"
 
 namespace medal {
 
@@ -30,8 +31,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())),
+      world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
       medalCollision_(std::make_unique<MedalCollision>(settings_)),
       sleeping_(std::make_unique<ContactSleeping>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
