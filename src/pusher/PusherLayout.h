@@ -52,7 +52,7 @@ struct PusherLayout {
 
     // ---- Corner ramps (the side edges, tilted by the edge-angle option about x) ------------
     float edgeHingeZ = -0.26f;      // the ramps are hinged here and rise towards the front
-    float edgeInnerX = 0.31f;       // each covers |x| from here to the side of the table
+    float edgeWidth = 0.14f;        // each covers this much of the table from its side inwards
     float edgeLength = 0.17f;       // reaches the front edge at the default 20 degrees
     float edgeDepth = 0.25f;        // solid below its top face, so no medal slips under
 
@@ -60,7 +60,7 @@ struct PusherLayout {
     float frontGlassZ = -0.62f;     // inner face
     float frontGlassBottom = 2.32f; // medals fall off the front under it
     float sideGlassBottom = 2.16f;  // over the open sides: medals slide off under it
-    float sideGlassX = 0.455f;      // inner face
+    float sideGlassGap = 0.005f;    // its inner face stands this far outside the table's side
     float glassThickness = 0.012f;  // what is drawn; the colliders are a slab thick
 
     // ---- Drop zones (triggers under the edges) ---------------------------------------------

@@ -50,8 +50,6 @@ namespace medal {
 
 namespace {
 
-constexpr const PusherLayout& L = kPusherLayout;
-
 // The pusher screen, in design units (720 x 1280, origin bottom-left).
 struct ScreenLayout {
     Vec2 shotAreaSize{720.0f, 300.0f};  // along the bottom edge
@@ -162,7 +160,8 @@ BoxCollider& Trigger(GameObject& o, const LayoutBox& box) {
 // A pane of glass whose face is `face` and whose collider is a slab thick behind it, so no medal
 // crosses it in one substep. `outward` points away from the playfield. The roof is not drawn:
 // the camera looks through it.
-void Glass(Scene& scene, const char* name, const LayoutBox& face, const Vec3& outward, const Looks& k, bool drawn = true) {
+void Glass(Scene& scene, const char* name, const LayoutBox& face, const Vec3& outward, const Looks& k,
+           const PusherLayout& L, bool drawn = true) {
     GameObject& pane = scene.CreateObject(name);
     pane.transform().localPosition = face.centre;
     if (drawn) pane.AddComponent<MeshRenderer>(MeshFactory::Box(face.size), k.glass).castShadows = false;
@@ -172,7 +171,7 @@ void Glass(Scene& scene, const char* name, const LayoutBox& face, const Vec3& ou
     c.center = outward * (L.slab - L.glassThickness) * 0.5f;
 }
 
-void BuildCabinet(Scene& scene, const Looks& k) {
+void BuildCabinet(Scene& scene, const Looks& k, const PusherLayout& L) {
     const float hw = L.halfWidth;
     const float shelfTop = L.tableTop + L.shelfHeight;
     Solid(scene, "Playfield", Span({-hw, L.tableTop - L.slab, L.frontZ}, {hw, L.tableTop, L.tableBackZ}), k.board,
@@ -223,18 +222,19 @@ void BuildCabinet(Scene& scene, const Looks& k) {
 
     Glass(scene, "FrontGlass",
           Span({-(hw + L.slab), L.frontGlassBottom, L.frontGlassZ - L.glassThickness}, {hw + L.slab, L.ceiling, L.frontGlassZ}),
-          {0.0f, 0.0f, -1.0f}, k);
+          {0.0f, 0.0f, -1.0f}, k, L);
+    const float glassX = hw + L.sideGlassGap;
     for (const float s : {-1.0f, 1.0f}) {
         Glass(scene, "SideGlass",
-              Span({s * L.sideGlassX, L.sideGlassBottom, L.frontGlassZ}, {s * (L.sideGlassX + L.glassThickness), L.ceiling, L.sideWallFrontZ}),
-              {s, 0.0f, 0.0f}, k);
+              Span({s * glassX, L.sideGlassBottom, L.frontGlassZ}, {s * (glassX + L.glassThickness), L.ceiling, L.sideWallFrontZ}),
+              {s, 0.0f, 0.0f}, k, L);
     }
     Glass(scene, "Ceiling",
           Span({-(hw + L.slab), L.ceiling, L.frontGlassZ}, {hw + L.slab, L.ceiling + L.glassThickness, L.tableBackZ}),
-          {0.0f, 1.0f, 0.0f}, k, false);
+          {0.0f, 1.0f, 0.0f}, k, L, false);
 }
 
-Pusher& BuildShelf(Scene& scene, const Looks& k) {
+Pusher& BuildShelf(Scene& scene, const Looks& k, const PusherLayout& L) {
     const LayoutBox box{{0.0f, L.tableTop + L.shelfHeight * 0.5f, L.shelfFrontRestZ + L.shelfDepth * 0.5f},
                         {2.0f * (L.halfWidth - L.shelfSideGap), L.shelfHeight, L.shelfDepth}};
     GameObject& shelf = Solid(scene, "Shelf", box, k.chrome, L.shelfFriction);
@@ -248,20 +248,20 @@ Pusher& BuildShelf(Scene& scene, const Looks& k) {
     return pusher;
 }
 
-void BuildEdges(Scene& scene, const Looks& k) {
+void BuildEdges(Scene& scene, const Looks& k, const PusherLayout& L) {
     GameObject& edges = scene.CreateObject("SideEdges");
     edges.transform().localPosition = {0.0f, L.tableTop, L.edgeHingeZ};
-    const float width = L.halfWidth - L.edgeInnerX;
+    const float width = L.edgeWidth;
     for (const float s : {-1.0f, 1.0f}) {
         Solid(scene, s < 0 ? "EdgeL" : "EdgeR",
-              {{s * (L.edgeInnerX + width * 0.5f), -L.edgeDepth * 0.5f, -L.edgeLength * 0.5f},
+              {{s * (L.halfWidth - width * 0.5f), -L.edgeDepth * 0.5f, -L.edgeLength * 0.5f},
                {width, L.edgeDepth, L.edgeLength}},
               k.chrome, L.tableFriction, &edges.transform());
     }
     edges.AddComponent<EdgeAngle>().leftRightEdgeTF = &edges.transform();
 }
 
-void BuildDropZones(Scene& scene, PusherMain& main, ClunStep& clunStep) {
+void BuildDropZones(Scene& scene, PusherMain& main, ClunStep& clunStep, const PusherLayout& L) {
     GameObject& zones = scene.CreateObject("DropZones");
     const float mid = (L.dropTop + L.dropBottom) * 0.5f;
     const float height = L.dropTop - L.dropBottom;
@@ -280,7 +280,7 @@ void BuildDropZones(Scene& scene, PusherMain& main, ClunStep& clunStep) {
     stray.AddComponent<StrayCatcher>().pusherMain = &main;
 }
 
-void BuildWindmill(Scene& scene, const Looks& k) {
+void BuildWindmill(Scene& scene, const Looks& k, const PusherLayout& L) {
     GameObject& mill = scene.CreateObject("Windmill");
     mill.transform().localPosition = L.windmillHub;
     Rigidbody& body = mill.AddComponent<Rigidbody>();
@@ -312,7 +312,7 @@ LayoutBox RailPiece(const Vec3& a, const Vec3& b, float lift, float side, const 
     return {centre, size};
 }
 
-BallRailRenderer& BuildRail(Scene& scene, const Looks& k, const PieceLayout& piece) {
+BallRailRenderer& BuildRail(Scene& scene, const Looks& k, const PusherLayout& L, const PieceLayout& piece) {
     GameObject& rail = scene.CreateObject("BallRail");
     Trigger(rail, L.railTrigger);
     const float length = glm::length(L.railEnd - L.railStart);
@@ -347,7 +347,7 @@ BallRailRenderer& BuildRail(Scene& scene, const Looks& k, const PieceLayout& pie
     return renderer;
 }
 
-Checker& BuildChecker(Scene& scene, const Looks& k) {
+Checker& BuildChecker(Scene& scene, const Looks& k, const PusherLayout& L) {
     const float shelfTop = L.tableTop + L.shelfHeight;
     GameObject& checker = scene.CreateObject("Checker");
     Trigger(checker, {{0.0f, shelfTop + L.checkerHeight * 0.5f, L.backWallZ + L.checkerTriggerFromWall + L.checkerTriggerDepth * 0.5f},
@@ -358,7 +358,7 @@ Checker& BuildChecker(Scene& scene, const Looks& k) {
     return checker.AddComponent<Checker>();
 }
 
-void BuildOutlets(Scene& scene, const Looks& k) {
+void BuildOutlets(Scene& scene, const Looks& k, const PusherLayout& L) {
     Visual(scene, "LauncherNozzle", MeshFactory::Box({0.14f, 0.05f, 0.07f}), k.chrome,
            L.launcher + Vec3(0.0f, 0.0f, -0.085f));
     for (const Vec3& outlet : L.hopperOutlets) {
@@ -505,7 +505,9 @@ AutoEntry& BuildAutoEntry(Scene& scene, GameObject& screenRoot) {
 
 }  // namespace
 
-void BuildPusherScene(Scene& scene) {
+void BuildPusherScene(Scene& scene) { BuildPusherSceneToLayout(scene, kPusherLayout); }
+
+void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     const Looks k = MakeLooks();
 
     GameObject& cameraObject = scene.CreateObject("Main Camera");
@@ -530,21 +532,21 @@ void BuildPusherScene(Scene& scene) {
     GameObject& poolObject = scene.CreateObject("TablePool");
     poolObject.AddComponent<TablePool>().ledger = &main.ledger;
 
-    BuildCabinet(scene, k);
-    Pusher& pusher = BuildShelf(scene, k);
-    BuildEdges(scene, k);
-    BuildWindmill(scene, k);
-    BuildOutlets(scene, k);
-    BallRailRenderer& rail = BuildRail(scene, k, kPieceLayout);
+    BuildCabinet(scene, k, L);
+    Pusher& pusher = BuildShelf(scene, k, L);
+    BuildEdges(scene, k, L);
+    BuildWindmill(scene, k, L);
+    BuildOutlets(scene, k, L);
+    BallRailRenderer& rail = BuildRail(scene, k, L, kPieceLayout);
 
     GameObject& chances = scene.CreateObject("TableChances");
     SlotStock& slotStock = chances.AddComponent<SlotStock>();
     PMCGauge& pmcGauge = chances.AddComponent<PMCGauge>();
     TreasureChance& treasure = chances.AddComponent<TreasureChance>();
     ClunStep& clunStep = chances.AddComponent<ClunStep>();
-    BuildDropZones(scene, main, clunStep);
+    BuildDropZones(scene, main, clunStep, L);
 
-    Checker& checker = BuildChecker(scene, k);
+    Checker& checker = BuildChecker(scene, k, L);
     Screen screen = BuildScreen(scene, slotStock, pmcGauge, clunStep);
     AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
     screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
