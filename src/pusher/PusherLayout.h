@@ -25,6 +25,7 @@ struct PusherLayout {
     // Table, walls and glass colliders are this thick, so a medal never crosses one in a substep.
     float slab = 0.3f;
     float tableFriction = 0.5f;    // lacquered board: with the medal's 0.5, 0.25 combined
+    float boardStarSpacing = 0.22f;  // between the stars painted on it
 
     // ---- Side walls: from the back to sideWallFrontZ; in front of it the sides are open -----
     float sideWallFrontZ = -0.22f;
@@ -92,9 +93,9 @@ struct PusherLayout {
     float windmillRotSpeed = 4.0f;  // times the 20..30 degrees per second of its motor
 
     // ---- Camera: the table view -------------------------------------------------------------
-    Vec3 cameraPosition{0.0f, 3.55f, -1.0f};
-    Vec3 cameraEuler{58.0f, 0.0f, 0.0f};
-    float cameraFov = 52.0f;
+    Vec3 cameraPosition{0.0f, 4.06f, -1.26f};
+    Vec3 cameraEuler{57.0f, 0.0f, 0.0f};
+    float cameraFov = 46.0f;
     Vec3 lightEuler{58.0f, 20.0f, 0.0f};
 };
 

@@ -27,6 +27,7 @@
 #include "pusher/AutoEntry.h"
 #include "pusher/BallColliderChanger.h"
 #include "pusher/BallRailRenderer.h"
+#include "pusher/CabinetArt.h"
 #include "pusher/CameraController.h"
 #include "pusher/Checker.h"
 #include "pusher/ClunStep.h"
@@ -58,21 +59,21 @@ struct ScreenLayout {
     float shotAreaLabelSize = 26.0f;
     Color labelColor{1.0f, 1.0f, 1.0f, 0.55f};
 
-    Vec2 walletPosition{16.0f, -16.0f};  // from the top-left corner
-    Vec2 walletSize{330.0f, 64.0f};
+    Vec2 walletPosition{14.0f, -14.0f};  // from the top-left corner
+    Vec2 walletSize{300.0f, 56.0f};
     Color panelColor{0.04f, 0.03f, 0.1f, 0.75f};
-    float walletFontSize = 40.0f;
+    float walletFontSize = 36.0f;
     Color walletColor{1.0f, 0.85f, 0.3f, 1.0f};
 
-    float stockY = -104.0f;  // from the top
-    float stockLamp = 34.0f;
-    float stockGap = 10.0f;
-    float gaugeY = -150.0f;
-    Vec2 gaugeSize{420.0f, 20.0f};
+    float stockY = -84.0f;  // from the top
+    float stockLamp = 24.0f;
+    float stockGap = 8.0f;
+    float gaugeY = -118.0f;
+    Vec2 gaugeSize{360.0f, 12.0f};
     Color gaugeBack{0.1f, 0.08f, 0.16f, 0.85f};
     Color gaugeFill{1.0f, 0.3f, 0.75f, 1.0f};
-    Vec2 clunPosition{-16.0f, -22.0f};  // from the top-right corner
-    float clunLamp = 30.0f;
+    Vec2 clunPosition{-14.0f, -14.0f};  // from the top-right corner
+    float clunLamp = 26.0f;
 
     Vec2 payoutPosition{0.0f, 380.0f};  // from the centre
     Vec2 payoutSize{260.0f, 80.0f};
@@ -97,7 +98,7 @@ struct ScreenLayout {
 constexpr ScreenLayout kScreen;
 
 struct Looks {
-    std::shared_ptr<Material> board, cabinet, chrome, glass, glow, shelfFace, dark, blades, hub, rail;
+    std::shared_ptr<Material> board, cabinet, backboard, chrome, edge, glass, glow, shelfFace, dark, blades, hub, rail;
 };
 
 std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metallic, float smoothness) {
@@ -108,11 +109,17 @@ std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metal
     return m;
 }
 
-Looks MakeLooks() {
+Looks MakeLooks(const CabinetArt& art, float tableDepth, float tableWidth) {
     Looks k;
-    k.board = MakeMaterial("Playfield", {0.02f, 0.05f, 0.16f, 1.0f}, 0.2f, 0.88f);
+    k.board = MakeMaterial("Playfield", {1.0f, 1.0f, 1.0f, 1.0f}, 0.2f, 0.88f);
+    k.board->texture = &art.playfield;
+    // The board's top face runs u along its depth and v across: one star every 0.22.
+    k.board->textureScale = {tableDepth / kPusherLayout.boardStarSpacing, tableWidth / kPusherLayout.boardStarSpacing};
     k.cabinet = MakeMaterial("Cabinet", {0.05f, 0.02f, 0.08f, 1.0f}, 0.1f, 0.7f);
+    k.backboard = MakeMaterial("Backboard", {1.0f, 1.0f, 1.0f, 1.0f}, 0.1f, 0.75f);
+    k.backboard->texture = &art.backboard;
     k.chrome = MakeMaterial("Chrome", {0.75f, 0.76f, 0.82f, 1.0f}, 1.0f, 0.9f);
+    k.edge = MakeMaterial("EdgePlate", {0.55f, 0.36f, 0.1f, 1.0f}, 1.0f, 0.55f);
     k.glass = MakeMaterial("Glass", {0.7f, 0.85f, 1.0f, 0.05f}, 0.0f, 0.98f);
     k.glass->blend = BlendMode::Transparent;
     k.glow = MaterialManager::I()->fieldFrameMaterial;  // the table frame lights of the options
@@ -203,12 +210,12 @@ void BuildCabinet(Scene& scene, const Looks& k, const PusherLayout& L) {
     const float wallBottom = shelfTop + L.backWallGap;
     const float wallBack = L.backWallZ + L.backWallThickness;
     const float cw = L.checkerHalfWidth;
-    Solid(scene, "BackWallL", Span({-hw, wallBottom, L.backWallZ}, {-cw, L.ceiling, wallBack}), k.cabinet,
+    Solid(scene, "BackWallL", Span({-hw, wallBottom, L.backWallZ}, {-cw, L.ceiling, wallBack}), k.backboard,
           L.tableFriction);
-    Solid(scene, "BackWallR", Span({cw, wallBottom, L.backWallZ}, {hw, L.ceiling, wallBack}), k.cabinet,
+    Solid(scene, "BackWallR", Span({cw, wallBottom, L.backWallZ}, {hw, L.ceiling, wallBack}), k.backboard,
           L.tableFriction);
     Solid(scene, "CheckerLintel", Span({-cw, shelfTop + L.checkerHeight, L.backWallZ}, {cw, L.ceiling, wallBack}),
-          k.cabinet, L.tableFriction);
+          k.backboard, L.tableFriction);
     Visual(scene, "BackWallGlow", MeshFactory::Box({2.0f * hw, 0.012f, 0.012f}), k.glow,
            {0.0f, shelfTop + 0.25f, L.backWallZ - 0.006f});
     // The checker's lit frame round the channel's mouth.
@@ -251,12 +258,19 @@ Pusher& BuildShelf(Scene& scene, const Looks& k, const PusherLayout& L) {
 void BuildEdges(Scene& scene, const Looks& k, const PusherLayout& L) {
     GameObject& edges = scene.CreateObject("SideEdges");
     edges.transform().localPosition = {0.0f, L.tableTop, L.edgeHingeZ};
-    const float width = L.edgeWidth;
+    // Only the plate is drawn; the collider is solid down into the table, so no medal slips under
+    // a raised edge.
+    constexpr float kPlate = 0.012f;
     for (const float s : {-1.0f, 1.0f}) {
-        Solid(scene, s < 0 ? "EdgeL" : "EdgeR",
-              {{s * (L.halfWidth - width * 0.5f), -L.edgeDepth * 0.5f, -L.edgeLength * 0.5f},
-               {width, L.edgeDepth, L.edgeLength}},
-              k.chrome, L.tableFriction, &edges.transform());
+        GameObject& edge = Visual(scene, s < 0 ? "EdgeL" : "EdgeR", MeshFactory::Box({L.edgeWidth, kPlate, L.edgeLength}),
+                                  k.edge, {s * (L.halfWidth - L.edgeWidth * 0.5f), -kPlate * 0.5f, -L.edgeLength * 0.5f},
+                                  &edges.transform());
+        BoxCollider& c = edge.AddComponent<BoxCollider>();
+        c.size = {L.edgeWidth, L.edgeDepth, L.edgeLength};
+        c.center = {0.0f, -(L.edgeDepth - kPlate) * 0.5f, 0.0f};
+        c.friction = L.tableFriction;
+        Visual(scene, "EdgeGlow", MeshFactory::Box({0.008f, 0.008f, L.edgeLength}), k.glow,
+               {s * (L.halfWidth - L.edgeWidth) + s * 0.004f, 0.002f, -L.edgeLength * 0.5f}, &edges.transform());
     }
     edges.AddComponent<EdgeAngle>().leftRightEdgeTF = &edges.transform();
 }
@@ -359,8 +373,8 @@ Checker& BuildChecker(Scene& scene, const Looks& k, const PusherLayout& L) {
 }
 
 void BuildOutlets(Scene& scene, const Looks& k, const PusherLayout& L) {
-    Visual(scene, "LauncherNozzle", MeshFactory::Box({0.14f, 0.05f, 0.07f}), k.chrome,
-           L.launcher + Vec3(0.0f, 0.0f, -0.085f));
+    Visual(scene, "LauncherNozzle", MeshFactory::Box({0.07f, 0.03f, 0.05f}), k.edge,
+           L.launcher + Vec3(0.0f, 0.0f, -0.075f));
     for (const Vec3& outlet : L.hopperOutlets) {
         GameObject& chute = Visual(scene, "HopperOutlet", MeshFactory::Box({0.12f, 0.035f, 0.09f}), k.chrome,
                                    outlet + Vec3(0.0f, 0.004f, -0.09f));
@@ -419,7 +433,8 @@ Screen BuildScreen(Scene& scene, SlotStock& stock, PMCGauge& gauge, ClunStep& cl
     Image& fill = UiFactory::CreateImage(gaugeBack, "Fill", UiRectSpec::Fill(2.0f), S.gaugeFill);
     fill.fillMethod = FillMethod::Horizontal;
     gauge.gaugeImage = &fill;
-    Label(gaugeBack, "Label", UiRectSpec::At({0.0f, 22.0f}, {300.0f, 24.0f}), "PREMIUM", 20.0f, S.labelColor);
+    Label(gaugeBack, "Label", UiRectSpec::At({-S.gaugeSize.x * 0.5f - 60.0f, 0.0f}, {110.0f, 24.0f}), "PREMIUM", 18.0f,
+          S.labelColor);
 
     GameObject& clunRow = UiFactory::CreateRect(root, "ClunStep", UiRectSpec::Pinned({1.0f, 1.0f}, S.clunPosition,
                                                 {ClunStep::LAMPS * (S.clunLamp + 8.0f), S.clunLamp + 26.0f})).gameObject();
@@ -508,7 +523,8 @@ AutoEntry& BuildAutoEntry(Scene& scene, GameObject& screenRoot) {
 void BuildPusherScene(Scene& scene) { BuildPusherSceneToLayout(scene, kPusherLayout); }
 
 void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
-    const Looks k = MakeLooks();
+    const CabinetArt& art = scene.CreateObject("CabinetArt").AddComponent<CabinetArt>();
+    const Looks k = MakeLooks(art, L.tableBackZ - L.frontZ, 2.0f * L.halfWidth);
 
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform().localPosition = L.cameraPosition;
