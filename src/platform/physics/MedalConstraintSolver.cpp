@@ -97,7 +97,7 @@ btScalar MedalConstraintSolver::solveSingleIteration(int iteration, btCollisionO
     for (int j = 0, n = m_tmpSolverContactFrictionConstraintPool.size(); j < n; ++j) {
         btSolverConstraint& c = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
         float normal = m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
-        if (normal <= 0) continue;
+        if (!(normal > 0)) continue;
         c.m_lowerLimit = -(c.m_friction * normal);
         c.m_upperLimit = c.m_friction * normal;
         residual = std::max(residual, SolveRow(m_tmpSolverBodyPool[c.m_solverBodyIdA], m_tmpSolverBodyPool[c.m_solverBodyIdB],
