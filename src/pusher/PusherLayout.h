@@ -33,7 +33,10 @@ struct PusherLayout {
     float ceiling = 2.85f;         // glass roof over the whole cabinet
 
     // ---- Shelf -----------------------------------------------------------------------------
-    float shelfHeight = 0.06f;
+    float shelfHeight = 0.06f;      // above the table top
+    // The shelf reaches this far down into the table, so its front face has no edge at table
+    // level that a medal tipped against it could be pressed under.
+    float shelfSkirt = 0.03f;
     float shelfFrontRestZ = 0.56f;  // front face with the shelf fully back (its rest position)
     float shelfDepth = 0.8f;        // stays under the back wall even fully forward
     float shelfRange = 0.26f;       // stroke: fully forward the front face is at 0.30

@@ -242,13 +242,14 @@ void BuildCabinet(Scene& scene, const Looks& k, const PusherLayout& L) {
 }
 
 Pusher& BuildShelf(Scene& scene, const Looks& k, const PusherLayout& L) {
-    const LayoutBox box{{0.0f, L.tableTop + L.shelfHeight * 0.5f, L.shelfFrontRestZ + L.shelfDepth * 0.5f},
-                        {2.0f * (L.halfWidth - L.shelfSideGap), L.shelfHeight, L.shelfDepth}};
+    const float height = L.shelfHeight + L.shelfSkirt;
+    const LayoutBox box{{0.0f, L.tableTop + L.shelfHeight - height * 0.5f, L.shelfFrontRestZ + L.shelfDepth * 0.5f},
+                        {2.0f * (L.halfWidth - L.shelfSideGap), height, L.shelfDepth}};
     GameObject& shelf = Solid(scene, "Shelf", box, k.chrome, L.shelfFriction);
     Rigidbody& body = shelf.AddComponent<Rigidbody>();
     body.SetKinematic(true);
     Visual(scene, "ShelfFace", MeshFactory::Box({box.size.x, L.shelfHeight * 0.6f, 0.004f}), k.shelfFace,
-           {0.0f, 0.0f, -L.shelfDepth * 0.5f - 0.002f}, &shelf.transform());
+           {0.0f, height * 0.5f - L.shelfHeight * 0.5f, -L.shelfDepth * 0.5f - 0.002f}, &shelf.transform());
     Pusher& pusher = shelf.AddComponent<Pusher>();
     pusher.myBody = &body;
     pusher.range = L.shelfRange;
