@@ -10,13 +10,13 @@ inline std::atomic<long long> gAllocations{0};
 inline long long Allocations() { return gAllocations.load(std::memory_order_relaxed); }
 }  // namespace medal::bench
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     medal::bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-// Out of line, so the compiler does not pair an inlined free with operator new and warn.
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+// All out of line, so the compiler does not pair an inlined malloc or free across them and warn.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
