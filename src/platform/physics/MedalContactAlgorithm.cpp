@@ -91,6 +91,23 @@ void MedalContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
     if (manifold_ && ownsManifold_) manifolds.push_back(manifold_);
 }
 
+bool MedalContactAlgorithm::Overlap(const btCollisionObject& medal, const btTransform& medalPose,
+                                    const btCollisionObject& other, const btTransform& otherPose,
+                                    const PhysicsSettings& settings, btScalar& depth) {
+    const btCollisionShape* shape = other.getCollisionShape();
+    int type = shape->getShapeType();
+    bool covered = (type == CYLINDER_SHAPE_PROXYTYPE && IsMedal(shape)) || type == BOX_SHAPE_PROXYTYPE ||
+                   type == SPHERE_SHAPE_PROXYTYPE;
+    if (!IsMedal(medal.getCollisionShape()) || !covered) return false;
+    btCollisionObjectWrapper x(nullptr, medal.getCollisionShape(), &medal, medalPose, -1, -1);
+    btCollisionObjectWrapper y(nullptr, shape, &other, otherPose, -1, -1);
+    MedalContactSet set;
+    Collide(&x, &y, 0, settings, set);
+    depth = 0;
+    for (int i = 0; i < set.count; ++i) depth = btMax(depth, -set.points[i].distance);
+    return true;
+}
+
 void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                              const btCollisionObjectWrapper* body1,
                                              const btDispatcherInfo& info, btManifoldResult* result) {

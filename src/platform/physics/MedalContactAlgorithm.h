@@ -1,9 +1,10 @@
 #pragma once
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
-#include <LinearMath/btVector3.h>
+#include <LinearMath/btTransform.h>
 
 class btPersistentManifold;
+class btCollisionObject;
 
 namespace medal {
 
@@ -28,6 +29,11 @@ public:
         return 1;  // fast medals are swept by the world's continuous collision instead
     }
     void getAllContactManifolds(btManifoldArray& manifolds) override;
+
+    // How deep (m) the medal lies inside `other` at the given poses, 0 when apart; false for a
+    // shape this algorithm does not cover.
+    static bool Overlap(const btCollisionObject& medal, const btTransform& medalPose, const btCollisionObject& other,
+                        const btTransform& otherPose, const PhysicsSettings& settings, btScalar& depth);
 
     struct CreateFunc : public btCollisionAlgorithmCreateFunc {
         CreateFunc(const PhysicsSettings& settings, MedalCollision& owner)

@@ -1,14 +1,124 @@
 #include "platform/physics/MedalDynamicsWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "platform/physics/MedalContactAlgorithm.h"
 
 namespace medal {
+
+namespace {
+
+// Halvings of the shortened step when the estimate still ends too deep (rotation is not linear).
+constexpr int kShortenRetries = 3;
+// A turn smaller than this (rad) in a substep moves no rim by a threshold's worth: 0.05 rad is
+// 2.3 mm at a medal's rim, and a medal at rest turns less than 0.01.
+constexpr btScalar kStillAngle = btScalar(0.05);
+
+// Fast as Bullet's sweep counts it (moving more than its threshold in the substep), but by the
+// motion before the solver and with the rim's turn counted: a medal landing on its rim keeps its
+// centre slow and spins flat. Before integration a body's interpolation pose is still where its
+// velocity at the start of the substep would take it.
+bool IsFast(const btRigidBody& body) {
+    btScalar threshold = btSqrt(body.getCcdSquareMotionThreshold());
+    if (threshold <= 0) return false;
+    const btTransform& from = body.getWorldTransform();
+    const btTransform& to = body.getInterpolationWorldTransform();
+    btScalar shift = (to.getOrigin() - from.getOrigin()).length();
+    if (shift > threshold) return true;
+    // The turn's angle from the trace of the relative rotation: 3 - trace is about angle^2.
+    btScalar trace = 0;
+    for (int c = 0; c < 3; ++c) trace += to.getBasis().getColumn(c).dot(from.getBasis().getColumn(c));
+    btScalar angle = btSqrt(btMax(btScalar(0), 3 - trace));
+    if (angle < kStillAngle) return false;
+    btVector3 center;
+    btScalar radius;
+    body.getCollisionShape()->getBoundingSphere(center, radius);
+    return shift + angle * radius > threshold;
+}
+
+}  // namespace
+
+MedalDynamicsWorld::MedalDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                                       btConstraintSolver* solver, btCollisionConfiguration* configuration,
+                                       const PhysicsSettings& settings)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings) {}
 
 void MedalDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
     m_predictiveManifolds.resizeNoInitialize(0);
     if (m_nonStaticRigidBodies.size() > 0) {
         createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+    }
+}
+
+void MedalDynamicsWorld::FindFastBodies(btScalar timeStep) {
+    fast_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isActive() || body->isStaticOrKinematicObject() || !body->hasContactResponse()) continue;
+        if (!IsFast(*body)) continue;
+        Fast f{body, btTransform::getIdentity(), 1, body->getLinearVelocity(), body->getAngularVelocity()};
+        body->predictIntegratedTransform(timeStep, f.end);
+        fast_.push_back(f);
+    }
+}
+
+MedalDynamicsWorld::Fast* MedalDynamicsWorld::FindFast(const btCollisionObject* object) {
+    for (Fast& f : fast_) {
+        if (f.body == object) return &f;
+    }
+    return nullptr;
+}
+
+void MedalDynamicsWorld::Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep) {
+    const btScalar allowed = getDispatchInfo().m_allowedCcdPenetration;
+    const Fast* otherFast = FindFast(&other);
+    const btTransform& otherEnd = otherFast ? otherFast->end : other.getWorldTransform();
+    const btCollisionObject& self = *fast.body;
+    btScalar end = 0, now = 0;
+    if (!MedalContactAlgorithm::Overlap(self, fast.end, other, otherEnd, settings_, end) || end <= allowed) return;
+    MedalContactAlgorithm::Overlap(self, self.getWorldTransform(), other, other.getWorldTransform(), settings_, now);
+    if (now >= allowed) return;  // already in: the solver's position correction has it
+    btScalar fraction = (allowed - now) / (end - now);
+    for (int i = 0; i < kShortenRetries; ++i) {
+        btTransform pose;
+        fast.body->predictIntegratedTransform(timeStep * fraction, pose);
+        btScalar depth = 0;
+        MedalContactAlgorithm::Overlap(self, pose, other, otherEnd, settings_, depth);
+        if (depth <= allowed) break;
+        fraction *= btScalar(0.5);
+    }
+    fast.fraction = btMin(fast.fraction, fraction);
+}
+
+void MedalDynamicsWorld::integrateTransforms(btScalar timeStep) {
+    FindFastBodies(timeStep);
+    if (fast_.empty()) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    for (int i = 0, n = m_dispatcher1->getNumManifolds(); i < n; ++i) {
+        const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        // Triggers stop nothing.
+        if (!a->hasContactResponse() || !b->hasContactResponse()) continue;
+        if (Fast* f = FindFast(a)) Shorten(*f, *b, timeStep);
+        if (Fast* f = FindFast(b)) Shorten(*f, *a, timeStep);
+    }
+    // Bullet integrates the velocities: scaled down for this substep and then restored, so the
+    // medal arrives at the contact with its speed and the next substep's solver takes that up.
+    for (const Fast& f : fast_) {
+        f.body->setLinearVelocity(f.linearVelocity * f.fraction);
+        f.body->setAngularVelocity(f.angularVelocity * f.fraction);
+    }
+    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+    for (const Fast& f : fast_) {
+        f.body->setLinearVelocity(f.linearVelocity);
+        f.body->setAngularVelocity(f.angularVelocity);
     }
 }
 

@@ -32,7 +32,8 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<MedalConstraintSolver>()),
-      world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
+      world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),
+                                                   settings_)),
       medalCollision_(std::make_unique<MedalCollision>(settings_)),
       sleeping_(std::make_unique<ContactSleeping>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
