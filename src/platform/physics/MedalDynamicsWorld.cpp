@@ -60,24 +60,23 @@ void MedalDynamicsWorld::FindFastBodies(btScalar timeStep) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (!body->isActive() || body->isStaticOrKinematicObject() || !body->hasContactResponse()) continue;
         if (!IsFast(*body)) continue;
-        Fast f{body, btTransform::getIdentity(), 1, body->getLinearVelocity(), body->getAngularVelocity()};
+        Fast f{body, btTransform::getIdentity(), 1, false, body->getLinearVelocity(), body->getAngularVelocity()};
         body->predictIntegratedTransform(timeStep, f.end);
+        body->setUserIndex2(static_cast<int>(fast_.size()));
         fast_.push_back(f);
     }
 }
 
 MedalDynamicsWorld::Fast* MedalDynamicsWorld::FindFast(const btCollisionObject* object) {
-    for (Fast& f : fast_) {
-        if (f.body == object) return &f;
-    }
-    return nullptr;
+    int i = object->getUserIndex2();
+    return i >= 0 && i < static_cast<int>(fast_.size()) && fast_[i].body == object ? &fast_[i] : nullptr;
 }
 
 void MedalDynamicsWorld::Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep) {
-    const btScalar allowed = getDispatchInfo().m_allowedCcdPenetration;
     const Fast* otherFast = FindFast(&other);
     const btTransform& otherEnd = otherFast ? otherFast->end : other.getWorldTransform();
     const btCollisionObject& self = *fast.body;
+    const btScalar allowed = getDispatchInfo().m_allowedCcdPenetration;
     btScalar end = 0, now = 0;
     if (!MedalContactAlgorithm::Overlap(self, fast.end, other, otherEnd, settings_, end) || end <= allowed) return;
     MedalContactAlgorithm::Overlap(self, self.getWorldTransform(), other, other.getWorldTransform(), settings_, now);
@@ -95,6 +94,7 @@ void MedalDynamicsWorld::Shorten(Fast& fast, const btCollisionObject& other, btS
 }
 
 void MedalDynamicsWorld::integrateTransforms(btScalar timeStep) {
+    const btScalar allowed = getDispatchInfo().m_allowedCcdPenetration;
     FindFastBodies(timeStep);
     if (fast_.empty()) {
         btDiscreteDynamicsWorld::integrateTransforms(timeStep);
@@ -102,16 +102,29 @@ void MedalDynamicsWorld::integrateTransforms(btScalar timeStep) {
     }
     for (int i = 0, n = m_dispatcher1->getNumManifolds(); i < n; ++i) {
         const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+        // A pair with no point was out of reach of the motion the substep started with.
+        if (m->getNumContacts() == 0) continue;
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
         // Triggers stop nothing.
         if (!a->hasContactResponse() || !b->hasContactResponse()) continue;
-        if (Fast* f = FindFast(a)) Shorten(*f, *b, timeStep);
-        if (Fast* f = FindFast(b)) Shorten(*f, *a, timeStep);
+        Fast* fa = FindFast(a);
+        Fast* fb = FindFast(b);
+        if (!fa && !fb) continue;
+        // A body already pressed in deeper needs all its motion to get out: held back, it is
+        // overrun by the shelf that presses it.
+        bool pressed = false;
+        for (int k = 0; k < m->getNumContacts() && !pressed; ++k) pressed = m->getContactPoint(k).getDistance() < -allowed;
+        for (Fast* f : {fa, fb}) {
+            if (f && pressed) f->pressed = true;
+        }
+        if (fa && !fa->pressed) Shorten(*fa, *b, timeStep);
+        if (fb && !fb->pressed) Shorten(*fb, *a, timeStep);
     }
     // Bullet integrates the velocities: scaled down for this substep and then restored, so the
     // medal arrives at the contact with its speed and the next substep's solver takes that up.
-    for (const Fast& f : fast_) {
+    for (Fast& f : fast_) {
+        if (f.pressed) f.fraction = 1;
         f.body->setLinearVelocity(f.linearVelocity * f.fraction);
         f.body->setAngularVelocity(f.angularVelocity * f.fraction);
     }
@@ -119,6 +132,7 @@ void MedalDynamicsWorld::integrateTransforms(btScalar timeStep) {
     for (const Fast& f : fast_) {
         f.body->setLinearVelocity(f.linearVelocity);
         f.body->setAngularVelocity(f.angularVelocity);
+        f.body->setUserIndex2(-1);
     }
 }
 

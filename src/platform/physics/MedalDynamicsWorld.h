@@ -15,7 +15,7 @@ struct PhysicsSettings;
 // moves only the part of the substep that keeps it out, as Bullet's sweep does for its centre. The
 // sweep is a sphere round the centre and cannot see the rim: a tilted medal landing on its rim
 // spins flat, and the solver, converging over few iterations, leaves its far rim still falling,
-// millimetres into the face it lands on.
+// millimetres into the face it lands on. Uses the bodies' userIndex2 while it integrates.
 class MedalDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     MedalDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -30,6 +30,7 @@ private:
         btRigidBody* body;
         btTransform end;  // where its solved velocities take it
         btScalar fraction;
+        bool pressed;  // already deeper than allowed in something: moves the whole substep
         btVector3 linearVelocity;
         btVector3 angularVelocity;
     };

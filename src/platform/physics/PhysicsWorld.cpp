@@ -7,6 +7,7 @@
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
+#include "platform/physics/MedalContactAlgorithm.h"
 #include "platform/physics/MedalDynamicsWorld.h"
 
 namespace medal {
@@ -17,6 +18,8 @@ btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s) {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = s.manifoldPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = s.algorithmPoolSize;
+    // The pool's blocks are sized for Bullet's largest algorithm unless told of a larger one.
+    info.m_customCollisionAlgorithmMaxElementSize = sizeof(MedalContactAlgorithm);
     return info;
 }
 
