@@ -46,16 +46,31 @@ void Collide(const btCollisionObjectWrapper* x, const btCollisionObjectWrapper* 
     }
 }
 
+// The radius of the sphere round the shape's box, as getBoundingSphere gives it, without building
+// the box for the two shapes met in every pair.
+btScalar BoundingRadius(const btCollisionObjectWrapper* w) {
+    const btCollisionShape* shape = w->getCollisionShape();
+    switch (shape->getShapeType()) {
+        case CYLINDER_SHAPE_PROXYTYPE:
+            return static_cast<const btCylinderShape*>(shape)->getHalfExtentsWithMargin().length();
+        case BOX_SHAPE_PROXYTYPE:
+            return static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin().length();
+        default: {
+            btVector3 center;
+            btScalar radius;
+            shape->getBoundingSphere(center, radius);
+            return radius;
+        }
+    }
+}
+
 // How far any point of the body can move in one substep. Points that close are kept as
 // speculative contacts: the solver lets the gap close but not be crossed, so a medal falling or
 // shot faster than a thickness per substep still lands on what is under it.
 btScalar SweptDistance(const btCollisionObjectWrapper* w, btScalar dt) {
     const btRigidBody* body = btRigidBody::upcast(w->getCollisionObject());
     if (!body || !body->isActive()) return 0;
-    btVector3 center;
-    btScalar radius;
-    w->getCollisionShape()->getBoundingSphere(center, radius);
-    return dt * (body->getLinearVelocity().length() + body->getAngularVelocity().length() * radius);
+    return dt * (body->getLinearVelocity().length() + body->getAngularVelocity().length() * BoundingRadius(w));
 }
 
 }  // namespace
@@ -114,7 +129,8 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     btPersistentManifold* manifold = ownsManifold_ ? manifold_ : result->getPersistentManifold();
     if (!manifold) return;
     bool medalFirst = body0->getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
-    btScalar reach = manifold->getContactBreakingThreshold();
+    const btScalar breaking = manifold->getContactBreakingThreshold();
+    btScalar reach = breaking;
     if (ownsManifold_) reach += SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
     MedalContactSet set;
     Collide(medalFirst ? body0 : body1, medalFirst ? body1 : body0, reach, settings_, set);
@@ -132,18 +148,24 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
         return;
     }
     result->setPersistentManifold(manifold_);
-    WriteManifold(body0, normalOnB, pointOnB, distance, set.count);
+    WriteManifold(body0, normalOnB, pointOnB, distance, set.count, breaking);
 }
 
 void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
-                                          const btVector3* pointOnB, const btScalar* distance, int count) {
+                                          const btVector3* pointOnB, const btScalar* distance, int count,
+                                          btScalar breaking) {
     const btCollisionObject* a = manifold_->getBody0();
     const btCollisionObject* b = manifold_->getBody1();
     bool swapped = a != body0->getCollisionObject();
-    btScalar match2 = manifold_->getContactBreakingThreshold() * manifold_->getContactBreakingThreshold();
+    btScalar match2 = breaking * breaking;
     int oldCount = manifold_->getNumContacts();
     bool taken[MedalContactSet::kMaxPoints] = {};
     btManifoldPoint fresh[MedalContactSet::kMaxPoints];
+    // The same two bodies for every point.
+    const btScalar friction = count ? gCalculateCombinedFrictionCallback(a, b) : 0;
+    const btScalar restitution = count ? gCalculateCombinedRestitutionCallback(a, b) : 0;
+    const btScalar rolling = count ? gCalculateCombinedRollingFrictionCallback(a, b) : 0;
+    const btScalar spinning = count ? gCalculateCombinedSpinningFrictionCallback(a, b) : 0;
     for (int i = 0; i < count; ++i) {
         btVector3 normal = swapped ? -normalOnB[i] : normalOnB[i];
         btVector3 onB = swapped ? pointOnB[i] + normalOnB[i] * distance[i] : pointOnB[i];
@@ -152,10 +174,10 @@ void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0,
                            distance[i]);
         pt.m_positionWorldOnA = onA;
         pt.m_positionWorldOnB = onB;
-        pt.m_combinedFriction = gCalculateCombinedFrictionCallback(a, b);
-        pt.m_combinedRestitution = gCalculateCombinedRestitutionCallback(a, b);
-        pt.m_combinedRollingFriction = gCalculateCombinedRollingFrictionCallback(a, b);
-        pt.m_combinedSpinningFriction = gCalculateCombinedSpinningFrictionCallback(a, b);
+        pt.m_combinedFriction = friction;
+        pt.m_combinedRestitution = restitution;
+        pt.m_combinedRollingFriction = rolling;
+        pt.m_combinedSpinningFriction = spinning;
         btPlaneSpace1(normal, pt.m_lateralFrictionDir1, pt.m_lateralFrictionDir2);
         // The same place on the body as last step keeps last step's impulses: warm starting.
         int nearest = -1;

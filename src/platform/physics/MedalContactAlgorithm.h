@@ -47,7 +47,7 @@ public:
 
 private:
     void WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
-                       const btVector3* pointOnB, const btScalar* distance, int count);
+                       const btVector3* pointOnB, const btScalar* distance, int count, btScalar breaking);
 
     const PhysicsSettings& settings_;
     btPersistentManifold* manifold_;
