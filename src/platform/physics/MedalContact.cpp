@@ -384,12 +384,17 @@ void CollideMedalBox(const MedalCylinder& x, const btTransform& box, const btVec
         lo = c.dot(n) - e;
         hi = c.dot(n) + e;
     };
+    // As for two medals: the first axis that separates beyond reach ends it. Every medal's box
+    // overlaps the table's, so for all but the lowest layer the table's face axis does.
+    auto apart = [maxDistance](const Axis& a) { return a.valid && a.separation > maxDistance; };
     Axis faceX, faceY[3], other;
-    TestAxis(x.axis, x, yInterval, faceX);
     for (int i = 0; i < 3; ++i) {
         TestAxis(b[i], x, yInterval, faceY[i]);
-        TestAxis(x.axis.cross(b[i]), x, yInterval, other);
+        if (apart(faceY[i])) return;
     }
+    TestAxis(x.axis, x, yInterval, faceX);
+    if (apart(faceX)) return;
+    for (int i = 0; i < 3; ++i) TestAxis(x.axis.cross(b[i]), x, yInterval, other);
     TestAxis(Lateral(x.axis, toBox), x, yInterval, other);
     TestAxis(toBox, x, yInterval, other);
     int faceIndex = 0;
