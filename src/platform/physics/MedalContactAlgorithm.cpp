@@ -154,6 +154,11 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
 void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
                                           const btVector3* pointOnB, const btScalar* distance, int count,
                                           btScalar breaking) {
+    // A third of the pairs are apart: nothing to build for them.
+    if (count == 0) {
+        while (manifold_->getNumContacts() > 0) manifold_->removeContactPoint(manifold_->getNumContacts() - 1);
+        return;
+    }
     const btCollisionObject* a = manifold_->getBody0();
     const btCollisionObject* b = manifold_->getBody1();
     bool swapped = a != body0->getCollisionObject();
@@ -162,10 +167,10 @@ void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0,
     bool taken[MedalContactSet::kMaxPoints] = {};
     btManifoldPoint fresh[MedalContactSet::kMaxPoints];
     // The same two bodies for every point.
-    const btScalar friction = count ? gCalculateCombinedFrictionCallback(a, b) : 0;
-    const btScalar restitution = count ? gCalculateCombinedRestitutionCallback(a, b) : 0;
-    const btScalar rolling = count ? gCalculateCombinedRollingFrictionCallback(a, b) : 0;
-    const btScalar spinning = count ? gCalculateCombinedSpinningFrictionCallback(a, b) : 0;
+    const btScalar friction = gCalculateCombinedFrictionCallback(a, b);
+    const btScalar restitution = gCalculateCombinedRestitutionCallback(a, b);
+    const btScalar rolling = gCalculateCombinedRollingFrictionCallback(a, b);
+    const btScalar spinning = gCalculateCombinedSpinningFrictionCallback(a, b);
     for (int i = 0; i < count; ++i) {
         btVector3 normal = swapped ? -normalOnB[i] : normalOnB[i];
         btVector3 onB = swapped ? pointOnB[i] + normalOnB[i] * distance[i] : pointOnB[i];
