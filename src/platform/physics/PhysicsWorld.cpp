@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/CompoundContactAlgorithm.h"
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
@@ -37,6 +38,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       sleeping_(std::make_unique<ContactSleeping>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
     medalCollision_->Register(*dispatcher_, *config_);
+    CompoundContactAlgorithm::Register(*dispatcher_);
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), -1);
     SetGravity(gravity_);
 }
