@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -60,6 +61,33 @@ TEST(PhysicsTrigger, ADeactivatedMedalLeavesWithoutAnExitAndComesBack) {
     medal->gameObject().SetActive(true);
     table.Steps(5);
     EXPECT_EQ(zoneLog->enters, 2);
+}
+
+// Records which colliders entered, in the order the events came.
+class EntryOrder : public Component {
+public:
+    std::vector<Collider*> entered;
+    void OnTriggerEnter(Collider& other) override { entered.push_back(&other); }
+};
+
+TEST(PhysicsTrigger, EventsOfOneStepComeInTheOrderTheBodiesJoinedNotByAddress) {
+    EntryOrder* zoneLog = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        GameObject& zone = TableFixture::AddBox(s, "Zone", {0, 2.3f, 0}, {0.6f, 0.2f, 0.6f});
+        zone.GetComponent<BoxCollider>()->isTrigger = true;
+        zoneLog = &zone.AddComponent<EntryOrder>();
+        for (int i = 0; i < 6; ++i) t.AddMedal(s, {0.1f * (i % 3) - 0.1f, 2.3f, 0.1f * (i / 3)}).gameObject().SetActive(false);
+    });
+    std::vector<Rigidbody*> joining = table.medals;
+    // Against their addresses, so that an order by address cannot pass for the joining order.
+    std::sort(joining.begin(), joining.end(), [](Rigidbody* a, Rigidbody* b) { return &a->body() > &b->body(); });
+    std::vector<Collider*> expected;
+    for (Rigidbody* m : joining) {
+        m->gameObject().SetActive(true);
+        expected.push_back(m->gameObject().GetComponent<Collider>());
+    }
+    table.Steps(3);
+    EXPECT_EQ(zoneLog->entered, expected);
 }
 
 TEST(PhysicsKinematic, AShelfCarriesAMedalRestingOnIt) {
