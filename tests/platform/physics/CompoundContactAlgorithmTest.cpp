@@ -48,20 +48,18 @@ void UseBulletCompounds(PhysicsWorld& physics) {
 
 struct Scenario {
     const char* name;
-    std::vector<Vec3> balls;       // start positions, each with the velocity at the same index
-    std::vector<Vec3> ballVelocities;
+    Vec3 ball;
+    Vec3 ballVelocity;
     std::vector<Vec3> medals;
 };
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 
-// Where every body of the scenario is after two seconds.
+// Where the ball and the medals of the scenario are after two seconds.
 std::vector<Vec3> Play(const Scenario& scenario, bool bulletCompounds) {
     std::vector<Rigidbody*> bodies;
     TableFixture table([&](Scene& s, TableFixture& t) {
         if (bulletCompounds) UseBulletCompounds(s.physics());
-        for (std::size_t i = 0; i < scenario.balls.size(); ++i) {
-            bodies.push_back(&AddBumpyBall(s, scenario.balls[i], scenario.ballVelocities[i]));
-        }
+        bodies.push_back(&AddBumpyBall(s, scenario.ball, scenario.ballVelocity));
         for (const Vec3& m : scenario.medals) bodies.push_back(&t.AddMedal(s, m));
     });
     table.Seconds(2.0f);
@@ -72,12 +70,12 @@ std::vector<Vec3> Play(const Scenario& scenario, bool bulletCompounds) {
 
 class CompoundContact : public ::testing::TestWithParam<Scenario> {};
 
-TEST_P(CompoundContact, MovesBodiesAsBulletsCompoundAlgorithmsDo) {
+TEST_P(CompoundContact, MovesBodiesExactlyAsBulletsCompoundAlgorithmDoes) {
     const std::vector<Vec3> ours = Play(GetParam(), false);
     const std::vector<Vec3> bullets = Play(GetParam(), true);
     ASSERT_EQ(ours.size(), bullets.size());
     for (std::size_t i = 0; i < ours.size(); ++i) {
-        EXPECT_LT(glm::length(ours[i] - bullets[i]), 0.001f) << "body " << i;
+        EXPECT_EQ(ours[i], bullets[i]) << "body " << i;
         EXPECT_GT(ours[i].y, kTop) << "body " << i << " ends on the table";
     }
 }
@@ -85,10 +83,10 @@ TEST_P(CompoundContact, MovesBodiesAsBulletsCompoundAlgorithmsDo) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, CompoundContact,
     ::testing::Values(
-        Scenario{"BallRollsToRest", {{0.0f, kTop + 0.1f, 0.0f}}, {{0.3f, 0.0f, 0.2f}}, {}},
-        Scenario{"BallShovesMedals", {{-0.3f, kTop + 0.04f, 0.0f}}, {{0.6f, 0.0f, 0.0f}},
+        Scenario{"BallRollsToRest", {0.0f, kTop + 0.1f, 0.0f}, {0.3f, 0.0f, 0.2f}, {}},
+        Scenario{"BallShovesMedals", {-0.3f, kTop + 0.04f, 0.0f}, {0.6f, 0.0f, 0.0f},
                  {{-0.1f, kTop + 0.0075f, 0.0f}, {0.0f, kTop + 0.0075f, 0.02f}, {0.1f, kTop + 0.0075f, -0.02f}}},
-        Scenario{"MedalsDropOntoBall", {{0.0f, kTop + 0.04f, 0.0f}}, {{0.0f, 0.0f, 0.0f}},
+        Scenario{"MedalsDropOntoBall", {0.0f, kTop + 0.04f, 0.0f}, {0.0f, 0.0f, 0.0f},
                  {{0.0f, kTop + 0.15f, 0.0f}, {0.03f, kTop + 0.2f, 0.0f}}}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
