@@ -35,6 +35,11 @@ struct PhysicsSettings {
     // sliding velocity. One direction is about a quarter cheaper and rests a pile as still, but
     // lets the layers of a stack of ten slide apart by a few centimetres.
     bool twoFrictionDirections = true;
+    // A face lying on a face has one friction patch (see MedalConstraintSolver); the twist it
+    // holds is friction x normal impulse x this factor x the mean distance of the contact points
+    // from their centre. At 1 it holds as much twist as friction at each point did. 2/3, the
+    // factor of a pressed disc, rested the table no stiller and lost a medal at 1200.
+    float twistRadiusFactor = 1.0f;
 
     // Angular damping of dynamic bodies (fraction of the spin lost per second). A medal leaning
     // on another's rim touches at two points, with no contact patch to stop it rocking: without
