@@ -120,9 +120,10 @@ void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, cons
     auto point = [this](int row) -> btManifoldPoint& {
         return *static_cast<btManifoldPoint*>(m_tmpSolverContactConstraintPool[row].m_originalContactPoint);
     };
-    // A rim touches at one or two points, each with its own friction, as in Bullet: a patch there
-    // measured no cheaper and let the shelf press a pushed row of medals into each other.
-    if (count <= 2) {
+    // Fewer than four points are a rim on a face or on a rim, or a face reaching over another's
+    // edge. Each point keeps its own friction there, as in Bullet: with patches on three points
+    // the played table of the pusher tests had a medal sink 2.9 mm into its top.
+    if (count < 4) {
         for (int k = firstContact; k < firstContact + count; ++k) {
             btManifoldPoint& cp = point(k);
             Patch patch{k, 1, m_tmpSolverContactFrictionConstraintPool.size(), 0};

@@ -9,11 +9,10 @@ struct PhysicsSettings;
 
 // Bullet's sequential-impulse solver with patch friction on face contacts and its row iteration
 // in SSE. Bullet gives every contact point a normal row and two friction rows: twelve rows for a
-// medal lying on another or on the table. A manifold of three or four points (a face on a face)
-// keeps its normal rows but shares one friction patch: two friction rows at the centre of its
-// points and a twist row about their mean normal, all limited by the sum of the manifold's normal
-// impulses, seven rows in all. Manifolds of one or two points (a rim on a face or on a rim) keep
-// Bullet's rows. As in Bullet, normal rows are warm started from the last substep and friction
+// medal lying on another or on the table. A manifold of four points (a face on a face) keeps its
+// normal rows but shares one friction patch: two friction rows at the centre of its points and a
+// twist row about their mean normal, all limited by the sum of the manifold's normal impulses,
+// seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm started from the last substep and friction
 // rows start from zero. Islands holding joints or rolling friction go to Bullet's own conversion
 // and iteration.
 class MedalConstraintSolver : public btSequentialImpulseConstraintSolver {
@@ -27,8 +26,8 @@ protected:
                                   int numConstraints, const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
 
 private:
-    // Normal rows that share friction rows: a face manifold's points, or one point of a smaller
-    // manifold. Its friction rows are the two along the surface, then the twist row if any.
+    // Normal rows that share friction rows: a face manifold's four points, or one point of a
+    // smaller manifold. Its friction rows are the two along the surface, then the twist row if any.
     struct Patch {
         int firstContact;
         int contactCount;
