@@ -113,7 +113,8 @@ void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, cons
         row.m_solverBodyIdA = idA;
         row.m_solverBodyIdB = idB;
         row.m_originalContactPoint = &cp;
-        setupContactConstraint(row, idA, idB, cp, info, relaxation, cp.getPositionWorldOnA() - objA->getWorldTransform().getOrigin(),
+        setupContactConstraint(row, idA, idB, cp, info, relaxation,
+                               cp.getPositionWorldOnA() - objA->getWorldTransform().getOrigin(),
                                cp.getPositionWorldOnB() - objB->getWorldTransform().getOrigin());
     }
     const int count = m_tmpSolverContactConstraintPool.size() - firstContact;
@@ -191,7 +192,8 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
     if (std::isfinite(row.m_jacDiagABInv)) {
         ++patch.frictionCount;
     } else {
-        m_tmpSolverContactFrictionConstraintPool.resizeNoInitialize(m_tmpSolverContactFrictionConstraintPool.size() - 1);
+        btConstraintArray& pool = m_tmpSolverContactFrictionConstraintPool;
+        pool.resizeNoInitialize(pool.size() - 1);
     }
 }
 

@@ -12,9 +12,9 @@ struct PhysicsSettings;
 // medal lying on another or on the table. A manifold of four points (a face on a face) keeps its
 // normal rows but shares one friction patch: two friction rows at the centre of its points and a
 // twist row about their mean normal, all limited by the sum of the manifold's normal impulses,
-// seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm started from the last substep and friction
-// rows start from zero. Islands holding joints or rolling friction go to Bullet's own conversion
-// and iteration.
+// seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm
+// started from the last substep and friction rows start from zero. Islands holding joints or
+// rolling friction go to Bullet's own conversion and iteration.
 class MedalConstraintSolver : public btSequentialImpulseConstraintSolver {
 public:
     explicit MedalConstraintSolver(const PhysicsSettings& settings);
