@@ -35,6 +35,12 @@ struct PhysicsSettings {
     // sliding velocity. One direction is about a quarter cheaper and rests a pile as still, but
     // lets the layers of a stack of ten slide apart by a few centimetres.
     bool twoFrictionDirections = true;
+    // A face lying on a face has one friction patch (see MedalConstraintSolver); the twist it
+    // holds is friction x normal impulse x this factor x the mean distance of the contact points
+    // from their centre. 0.67 is the factor of a disc pressed evenly with the points on its rim.
+    // Against 1 (the twist that friction at each point held) it measured stiller piles on the
+    // table bench over five scenarios (99.4 against 98.0 % still) and less overlap at 1200 medals.
+    float twistRadiusFactor = 0.67f;
 
     // Angular damping of dynamic bodies (fraction of the spin lost per second). A medal leaning
     // on another's rim touches at two points, with no contact patch to stop it rocking: without

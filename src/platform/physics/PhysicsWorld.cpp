@@ -32,7 +32,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<MedalConstraintSolver>()),
+      solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
       medalCollision_(std::make_unique<MedalCollision>(settings_)),
       sleeping_(std::make_unique<ContactSleeping>(settings_)) {

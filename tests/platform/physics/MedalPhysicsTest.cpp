@@ -147,6 +147,21 @@ TEST(MedalPile, ASleepingPileWakesWhenAMedalLandsOnIt) {
     EXPECT_GT(landing.position().y, 2.0075f + 0.016f + 0.012f) << "it lies on the pile, not in it";
 }
 
+// A medal lying flat shares one friction patch with the table; the patch alone has to stop it
+// turning about the vertical, and sliding friction alone has to stop it sliding.
+TEST(MedalFriction, AFlatMedalStopsTurningAndSliding) {
+    TableFixture table([](Scene& s, TableFixture& t) {
+        t.AddMedal(s, {-0.2f, TableFixture::kTop + TableFixture::kHalfThickness, 0}).SetAngularVelocity({0, 20, 0});
+        t.AddMedal(s, {0.2f, TableFixture::kTop + TableFixture::kHalfThickness, 0}, kIdentityRotation, {0.3f, 0, 0});
+    });
+    table.Seconds(0.5f);
+    EXPECT_LT(std::fabs(table.medals[0]->angularVelocity().y), 0.5f) << "angular damping alone leaves 17 rad/s";
+    EXPECT_LT(glm::length(table.medals[1]->velocity()), 0.01f);
+    EXPECT_NEAR(table.medals[1]->position().x, 0.2f + 0.3f * 0.3f / (2 * 0.25f * 9.81f), 0.01f)
+        << "it slides as far as friction 0.5 x 0.5 lets it";
+    EXPECT_LE(table.DeepestOverlap(), kMaxOverlap);
+}
+
 TEST(MedalContactGeometry, AFlatMedalOnABoxGetsFourPointsThatStayPut) {
     PhysicsSettings settings;
     btTransform box;
