@@ -64,7 +64,11 @@ struct PhysicsSettings {
     // higher than the sleep speeds; without that gap a pile keeps waking itself.
     float sleepLinearSpeed = 0.03f;
     float sleepAngularSpeed = 1.0f;
-    float sleepDelay = 0.5f;
+    // Every medal the shelf or a neighbour wakes stays awake at least this long, and with the shelf
+    // stroking most of the awake pile was medals already still and waiting it out: 0.5 s kept 67 %
+    // of a 300-medal pile awake, 0.2 s 30 % (rt_quiet 3.9 -> 6.5) at the same stillness and overlap.
+    // 0.1 s freezes medals between two pushes of a row and lost one through the shelf.
+    float sleepDelay = 0.2f;
     float wakeLinearSpeed = 0.1f;
     float wakeAngularSpeed = 3.0f;
     // A frozen body pressed deeper than this (m) by an awake one wakes: something pushes it that
