@@ -16,11 +16,8 @@ struct PhysicsSettings;
 // bounding boxes overlap, so a whole pile is one island and one creeping medal keeps it awake.
 // Here each body sleeps on its own: a body that has stopped is frozen (it becomes static, so it
 // costs nothing in the solver yet still holds up what rests on it) and wakes, with its mass back,
-// when a body touching it moves fast against it, presses into it, pulls away from under it, or is
-// a moving kinematic body sliding against it. A body lying on a moving kinematic body (the shelf),
-// or on bodies that do, counts as stopped when it stops relative to that carrier; frozen, it rides
-// along with the carrier and wakes as soon as it touches anything that does not ride with it.
-// Uses the bodies' userIndex3.
+// when a body touching it moves fast relative to it, presses into it, pulls away from under it,
+// or is a kinematic body moving at the contact in any direction. Uses the bodies' userIndex3.
 class ContactSleeping {
 public:
     explicit ContactSleeping(const PhysicsSettings& settings);
@@ -28,7 +25,7 @@ public:
     // A dynamic body in the world comes under this policy; mass and inertia are what it gets back
     // when it wakes. It must use DISABLE_DEACTIVATION so that Bullet's own sleeping stays out.
     void Add(btRigidBody& body, btScalar mass, const btVector3& inertia);
-    // Wakes the body (so it leaves with its mass) and forgets it; a kinematic body stops carrying.
+    // Wakes the body (so it leaves with its mass) and forgets it.
     void Remove(btRigidBody& body);
     bool Contains(const btRigidBody& body) const;
     void Wake(btRigidBody& body);
@@ -51,20 +48,13 @@ private:
         btScalar stillTime;
         bool frozen;
         bool touchedFast;
-        // The moving kinematic body this one lies on, directly or through other bodies, as found
-        // in this substep's contacts and in the last one's.
-        const btRigidBody* carrier;
-        const btRigidBody* lastCarrier;
     };
 
     Record* Find(const btCollisionObject* object);
     void Freeze(Record& r);
     void Thaw(Record& r);
-    void FindCarrier(Record& self, const btCollisionObject& other, const btPersistentManifold& m,
-                     bool selfIsBody0, const btVector3& up);
     void Judge(Record& self, const btCollisionObject& other, const btPersistentManifold& m,
                bool selfIsBody0, const btVector3& up);
-    void Ride(Record& r, btScalar dt);
 
     const PhysicsSettings& settings_;
     std::vector<Record> records_;

@@ -61,9 +61,7 @@ struct PhysicsSettings {
     // Contact sleeping. A body slower than sleepLinearSpeed (per s) and sleepAngularSpeed (rad/s)
     // for sleepDelay (s), touching nothing that moves faster than the wake speeds relative to it, is
     // frozen: it becomes static and leaves the solver, while still holding up what rests on it. The
-    // wake speeds are higher than the sleep speeds; without that gap a pile keeps waking itself. A
-    // body lying on the moving shelf is measured against the shelf, and frozen it rides along:
-    // with the shelf stroking, 17 % of a 300-medal pile lay on the shelf top and kept awake.
+    // wake speeds are higher than the sleep speeds; without that gap a pile keeps waking itself.
     float sleepLinearSpeed = 0.03f;
     float sleepAngularSpeed = 1.0f;
     // Every medal the shelf or a neighbour wakes stays awake at least this long, and with the shelf
@@ -78,15 +76,13 @@ struct PhysicsSettings {
     float wakePenetration = 0.001f;
     // A frozen body resting on an awake one (contact normal within about 45 degrees of up) wakes
     // when its support moves faster than the sleep speeds or opens a gap wider than this (m):
-    // otherwise a medal slid out from under it would leave it hanging in the air. Closer than the
-    // gap counts as touching: a medal on the shelf, or on medals that are, rides it; a frozen rider
-    // touching anything else wakes.
+    // otherwise a medal slid out from under it would leave it hanging in the air.
     float supportCos = 0.7f;
     float supportGap = 0.0005f;
-    // A kinematic body moving against a frozen one faster than this (per s, at the contact point)
-    // wakes it: along the normal, and for a body not lying on it, along the face too (a shelf
-    // sliding past a medal drags it). The shelf turns round at speed zero; any larger value lets it
-    // sink into still medals at the ends of its stroke, where it meets them.
+    // A kinematic body moving at the contact point faster than this (per s, in any direction: a
+    // shelf sliding under or past a medal carries or drags it) wakes a frozen body. The shelf turns
+    // round at speed zero; any larger value lets it sink into still medals at the ends of its
+    // stroke, where it meets them, and leaves medals on its top behind.
     float kinematicWakeSpeed = 0.001f;
 
     // Medal contacts. A medal face counts as lying on a face when the two normals are within

@@ -139,17 +139,20 @@ protected:
     Vec3 start{};
 };
 
-TEST_P(MedalAtCreepingShelf, OnTopItRidesAlongAndNeverSinksIn) {
+TEST_P(MedalAtCreepingShelf, OnTopItWakesRidesAlongAndNeverSinksIn) {
     Build({0, kTopY + TableFixture::kHalfThickness, kFrontZ + 0.035f});
     ASSERT_TRUE(medal->IsSleeping());
     const Vec3 offset = medal->position() - start;
+    bool woken = false;
     float deepest = 0;
     for (int i = 1; i <= 40; ++i) {
         Creep(i);
+        woken = woken || !medal->IsSleeping();
         if (medal->position().z > shelf->position().z - 0.25f) {
             deepest = std::max(deepest, TableFixture::BelowTop(*medal) - (kTopY - TableFixture::kTop));
         }
     }
+    EXPECT_TRUE(woken) << "the shelf slides under it";
     EXPECT_LE(deepest, kMaxOverlap) << "below the shelf top";
     Vec3 slip = medal->position() - shelf->position() - offset;
     EXPECT_LT(glm::length(slip), 0.1f * glm::length(GetParam().step * 40.0f))
