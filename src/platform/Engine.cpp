@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace medal {
 
@@ -15,6 +16,8 @@ Engine::Engine(Backend& backend) : backend_(backend) {
     Time::Reset();
     Input::Reset();
     Screen::Reset();
+    // A press held in an earlier engine must not turn into a click or a drag in this one.
+    UiEventSystem::Reset();
 }
 
 Engine::~Engine() {

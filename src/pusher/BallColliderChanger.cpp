@@ -8,11 +8,9 @@
 namespace medal {
 
 void BallColliderChanger::UseTableShape(GameObject& ball) {
-    // The new shape first: a body left without any collider for a moment drops out of the
-    // physics world and does not come back when a collider is enabled again.
     BallRotate& roll = *ball.GetComponent<BallRotate>();
-    roll.tableShape->SetActive(true);
     roll.sphereCollider->SetEnabled(false);
+    roll.tableShape->SetActive(true);
 }
 
 void BallColliderChanger::OnTriggerExit(Collider& other) {

@@ -16,7 +16,12 @@ constexpr std::array<Color, SlotStock::MAX_LEVEL + 1> kLevelColors = {
 };
 }  // namespace
 
-void SlotStock::Start() { Draw(); }
+void SlotStock::Start() {
+    // The queue never holds more than MAX_STOCK, so a checker medal adding a stock mid-game
+    // needs no heap block.
+    SaveLoad::I()->pusherData.slotStockList.reserve(MAX_STOCK);
+    Draw();
+}
 
 void SlotStock::AddStock() {
     ++addStockCalls;

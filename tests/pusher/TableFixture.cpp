@@ -15,6 +15,7 @@
 #include "pusher/ArrangeObject.h"
 #include "pusher/ObjectPooling.h"
 #include "pusher/PusherMain.h"
+#include "pusher/ShotMedal.h"
 
 namespace medal::testing {
 
@@ -47,6 +48,9 @@ std::string SaveFolder::Read(std::string_view name) const {
 
 TableFixture::TableFixture(const std::filesystem::path& saveFolder, bool laidOut) {
     Random::Seed(kSeed);
+    // The shot count towards the next silver-jackpot rise lives as long as the process, as the
+    // game wants; a table booted here starts from zero like a freshly started game.
+    ShotMedal::shotCount = 0;
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
     SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
     engine_.scenes().LoadScene(static_cast<int>(SceneType::Pusher));

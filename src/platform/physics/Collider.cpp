@@ -45,9 +45,9 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (Rigidbody* rb = attachedRigidbody()) {
-        // A whole object going inactive takes its body out at once; only a collider switched
-        // off on its own changes the body's shape.
-        if (gameObject().activeInHierarchy()) rb->CollidersChanged();
+        // A body going inactive with its colliders leaves the world whole; a collider switched
+        // off, or a child object holding one deactivated, changes the shape of a body that stays.
+        if (rb->isActiveAndEnabled()) rb->CollidersChanged();
         return;
     }
     RemoveStatic();

@@ -6,6 +6,14 @@
 
 namespace medal {
 
+namespace {
+
+btVector3 VelocityAt(const btRigidBody& body, const btVector3& at) {
+    return body.getLinearVelocity() + body.getAngularVelocity().cross(at - body.getCenterOfMassPosition());
+}
+
+}  // namespace
+
 ContactSleeping::ContactSleeping(const PhysicsSettings& settings) : settings_(settings) {}
 
 void ContactSleeping::Add(btRigidBody& body, btScalar mass, const btVector3& inertia) {
@@ -89,25 +97,28 @@ void ContactSleeping::Judge(Record& self, const btCollisionObject& other, const 
         return;
     }
     const PhysicsSettings& s = settings_;
-    const btVector3& v = o->getLinearVelocity();
-    const btVector3& w = o->getAngularVelocity();
-    bool fast = v.length2() > s.wakeLinearSpeed * s.wakeLinearSpeed ||
-                w.length2() > s.wakeAngularSpeed * s.wakeAngularSpeed;
     bool kinematic = o->isKinematicObject();
-    bool moving = v.length2() > s.sleepLinearSpeed * s.sleepLinearSpeed ||
-                  w.length2() > s.sleepAngularSpeed * s.sleepAngularSpeed;
+    bool fast = !kinematic && (o->getAngularVelocity() - self.body->getAngularVelocity()).length2() >
+                                  s.wakeAngularSpeed * s.wakeAngularSpeed;
     for (int k = 0, n = m.getNumContacts(); k < n && !fast; ++k) {
         const btManifoldPoint& p = m.getContactPoint(k);
         btVector3 towardSelf = selfIsBody0 ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
+        const btVector3& at = selfIsBody0 ? p.m_positionWorldOnB : p.m_positionWorldOnA;
+        btVector3 relative = VelocityAt(*o, at) - VelocityAt(*self.body, at);
+        bool supports = towardSelf.dot(up) > s.supportCos;
         if (kinematic) {
-            const btVector3& at = selfIsBody0 ? p.m_positionWorldOnB : p.m_positionWorldOnA;
-            btVector3 pointVelocity = v + w.cross(at - o->getCenterOfMassPosition());
-            fast = pointVelocity.dot(towardSelf) > s.kinematicWakeSpeed;
-        } else if (self.frozen) {
-            bool supports = towardSelf.dot(up) > s.supportCos;
-            fast = p.getDistance() < -s.wakePenetration ||
-                   (supports && (moving || p.getDistance() > s.supportGap));
+            // Any motion at the contact counts, along the face too: a still medal the shelf slides
+            // under must ride it, and one it slides past is dragged.
+            fast = relative.length2() > s.kinematicWakeSpeed * s.kinematicWakeSpeed;
+        } else {
+            fast = relative.length2() > s.wakeLinearSpeed * s.wakeLinearSpeed;
+            if (!fast && self.frozen) {
+                bool moving = relative.length2() > s.sleepLinearSpeed * s.sleepLinearSpeed;
+                fast = p.getDistance() < -s.wakePenetration || (supports && moving);
+            }
         }
+        // What it rested on has gone from under it.
+        fast = fast || (self.frozen && supports && p.getDistance() > s.supportGap);
     }
     if (!fast) return;
     if (self.frozen) {

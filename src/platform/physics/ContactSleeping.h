@@ -16,8 +16,8 @@ struct PhysicsSettings;
 // bounding boxes overlap, so a whole pile is one island and one creeping medal keeps it awake.
 // Here each body sleeps on its own: a body that has stopped is frozen (it becomes static, so it
 // costs nothing in the solver yet still holds up what rests on it) and wakes, with its mass back,
-// when a body touching it moves fast, presses into it, pulls away from under it, or is a moving
-// kinematic body coming at it. Uses the bodies' userIndex3.
+// when a body touching it moves fast relative to it, presses into it, pulls away from under it,
+// or is a kinematic body moving at the contact in any direction. Uses the bodies' userIndex3.
 class ContactSleeping {
 public:
     explicit ContactSleeping(const PhysicsSettings& settings);

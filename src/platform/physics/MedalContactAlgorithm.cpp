@@ -1,5 +1,6 @@
 #include "platform/physics/MedalContactAlgorithm.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -7,6 +8,9 @@
 #include "platform/physics/MedalContact.h"
 
 namespace medal {
+
+// The dispatcher's algorithm pool is sized for Bullet's convex algorithm at least.
+static_assert(sizeof(MedalContactAlgorithm) <= sizeof(btConvexConvexAlgorithm));
 
 namespace {
 

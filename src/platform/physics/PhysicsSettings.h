@@ -35,6 +35,12 @@ struct PhysicsSettings {
     // sliding velocity. One direction is about a quarter cheaper and rests a pile as still, but
     // lets the layers of a stack of ten slide apart by a few centimetres.
     bool twoFrictionDirections = true;
+    // A face lying on a face has one friction patch (see MedalConstraintSolver); the twist it
+    // holds is friction x normal impulse x this factor x the mean distance of the contact points
+    // from their centre. 0.67 is the factor of a disc pressed evenly with the points on its rim.
+    // Against 1 (the twist that friction at each point held) it measured stiller piles on the
+    // table bench over five scenarios (99.4 against 98.0 % still) and less overlap at 1200 medals.
+    float twistRadiusFactor = 0.67f;
 
     // Angular damping of dynamic bodies (fraction of the spin lost per second). A medal leaning
     // on another's rim touches at two points, with no contact patch to stop it rocking: without
@@ -59,12 +65,16 @@ struct PhysicsSettings {
     float ccdAllowedPenetration = 0.001f;
 
     // Contact sleeping. A body slower than sleepLinearSpeed (per s) and sleepAngularSpeed (rad/s)
-    // for sleepDelay (s), touching nothing faster than the wake speeds, is frozen: it becomes
-    // static and leaves the solver, while still holding up what rests on it. The wake speeds are
-    // higher than the sleep speeds; without that gap a pile keeps waking itself.
+    // for sleepDelay (s), touching nothing that moves faster than the wake speeds relative to it, is
+    // frozen: it becomes static and leaves the solver, while still holding up what rests on it. The
+    // wake speeds are higher than the sleep speeds; without that gap a pile keeps waking itself.
     float sleepLinearSpeed = 0.03f;
     float sleepAngularSpeed = 1.0f;
-    float sleepDelay = 0.5f;
+    // Every medal the shelf or a neighbour wakes stays awake at least this long, and with the shelf
+    // stroking most of the awake pile was medals already still and waiting it out: 0.5 s kept 67 %
+    // of a 300-medal pile awake, 0.2 s 30 % (rt_quiet 3.9 -> 6.5) at the same stillness and overlap.
+    // 0.1 s freezes medals between two pushes of a row and lost one through the shelf.
+    float sleepDelay = 0.2f;
     float wakeLinearSpeed = 0.1f;
     float wakeAngularSpeed = 3.0f;
     // A frozen body pressed deeper than this (m) by an awake one wakes: something pushes it that
@@ -75,9 +85,10 @@ struct PhysicsSettings {
     // otherwise a medal slid out from under it would leave it hanging in the air.
     float supportCos = 0.7f;
     float supportGap = 0.0005f;
-    // A kinematic body approaching a frozen one faster than this (per s, along the contact normal)
-    // wakes it. The shelf turns round at speed zero; any larger value lets it sink into still medals
-    // at the ends of its stroke, where it meets them.
+    // A kinematic body moving at the contact point faster than this (per s, in any direction: a
+    // shelf sliding under or past a medal carries or drags it) wakes a frozen body. The shelf turns
+    // round at speed zero; any larger value lets it sink into still medals at the ends of its
+    // stroke, where it meets them, and leaves medals on its top behind.
     float kinematicWakeSpeed = 0.001f;
 
     // Medal contacts. A medal face counts as lying on a face when the two normals are within

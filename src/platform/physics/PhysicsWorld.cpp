@@ -4,10 +4,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/CompoundContactAlgorithm.h"
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
-#include "platform/physics/MedalContactAlgorithm.h"
 #include "platform/physics/MedalDynamicsWorld.h"
 
 namespace medal {
@@ -18,8 +18,6 @@ btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s) {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = s.manifoldPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = s.algorithmPoolSize;
-    // The pool's blocks are sized for Bullet's largest algorithm unless told of a larger one.
-    info.m_customCollisionAlgorithmMaxElementSize = sizeof(MedalContactAlgorithm);
     return info;
 }
 
@@ -34,13 +32,14 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<MedalConstraintSolver>()),
+      solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),
                                                    settings_)),
       medalCollision_(std::make_unique<MedalCollision>(settings_)),
       sleeping_(std::make_unique<ContactSleeping>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
     medalCollision_->Register(*dispatcher_, *config_);
+    CompoundContactAlgorithm::Register(*dispatcher_);
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), -1);
     SetGravity(gravity_);
 }

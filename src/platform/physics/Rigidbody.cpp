@@ -21,7 +21,8 @@ void Rigidbody::OnDisable() { Leave(); }
 
 void Rigidbody::CollidersChanged() {
     built_ = false;
-    if (!world_) return;
+    // Not only a body in the world: one that left it for want of a shape comes back with one.
+    if (!isActiveAndEnabled()) return;
     Leave();
     Enter();
 }
@@ -35,7 +36,7 @@ void Rigidbody::Build() {
     std::vector<Collider*> found;
     gameObject().GetComponentsInChildren(found);
     for (Collider* c : found) {
-        if (c->enabled() && c->attachedRigidbody() == this) colliders_.push_back(c);
+        if (c->isActiveAndEnabled() && c->attachedRigidbody() == this) colliders_.push_back(c);
     }
     built_ = true;
     if (colliders_.empty()) return;

@@ -18,7 +18,7 @@ const std::vector<TriggerTracker::Event>& TriggerTracker::Update(btDispatcher& d
         for (int k = 0; k < m->getNumContacts() && !overlapping; ++k) {
             overlapping = m->getContactPoint(k).getDistance() < 0;
         }
-        if (overlapping) current_.push_back(a < b ? Pair{a, b} : Pair{b, a});
+        if (overlapping) current_.push_back(Make(a, b));
     }
     std::sort(current_.begin(), current_.end());
     current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
@@ -39,6 +39,14 @@ const std::vector<TriggerTracker::Event>& TriggerTracker::Update(btDispatcher& d
         }
     }
     return events_;
+}
+
+TriggerTracker::Pair TriggerTracker::Make(const btCollisionObject* a, const btCollisionObject* b) {
+    // A body's id is fresh each time it joins the world, so a pair that was forgotten when one
+    // of its bodies left never matches the pair it makes on coming back.
+    const int idA = a->getBroadphaseHandle()->m_uniqueId;
+    const int idB = b->getBroadphaseHandle()->m_uniqueId;
+    return idA < idB ? Pair{a, b, idA, idB} : Pair{b, a, idB, idA};
 }
 
 void TriggerTracker::Forget(const btCollisionObject* body) {

@@ -26,12 +26,18 @@ public:
     int pairCount() const { return static_cast<int>(current_.size()); }
 
 private:
+    // Kept in the order of the bodies' broadphase ids, which follow the order the bodies joined
+    // the world: the events of a step, and what their callbacks do, come in the same order in
+    // every run. Addresses would not, as they depend on what the process allocated before.
     struct Pair {
         const btCollisionObject* a;
         const btCollisionObject* b;
-        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
-        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+        int idA;
+        int idB;
+        bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+        bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
+    static Pair Make(const btCollisionObject* a, const btCollisionObject* b);
 
     std::vector<Pair> current_;
     std::vector<Pair> previous_;

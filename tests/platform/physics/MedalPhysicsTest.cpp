@@ -1,3 +1,4 @@
+#include <memory>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,81 @@ TEST(MedalShelf, PushesARowForwardWithoutOverlap) {
     }
 }
 
+// A medal gone still on the shelf top near its front edge, or on the table against its front
+// face, then the shelf creeping more slowly than a neighbour has to move to wake a medal:
+// backwards along the stroke, as it does round the end of a stroke, or sideways. At the contact
+// with the top it moves only along the face.
+struct CreepCase {
+    const char* name;
+    Vec3 step;  // shelf motion per frame
+};
+
+class MedalAtCreepingShelf : public ::testing::TestWithParam<CreepCase> {
+protected:
+    static constexpr float kTopY = 2.06f, kFrontZ = -0.05f;
+
+    void Build(Vec3 medalAt) {
+        table = std::make_unique<TableFixture>([&](Scene& s, TableFixture& t) {
+            GameObject& o = TableFixture::AddBox(s, "Shelf", {0, 2.03f, kFrontZ + 0.25f}, {0.6f, 0.06f, 0.5f});
+            shelf = &o.AddComponent<Rigidbody>();
+            shelf->SetKinematic(true);
+            medal = &t.AddMedal(s, medalAt);
+        });
+        table->Seconds(1.0f);
+        start = shelf->position();
+    }
+    void Creep(int frame) {
+        shelf->MoveKinematic(start + GetParam().step * static_cast<float>(frame));
+        table->Steps(1);
+    }
+
+    std::unique_ptr<TableFixture> table;
+    Rigidbody* shelf = nullptr;
+    Rigidbody* medal = nullptr;
+    Vec3 start{};
+};
+
+TEST_P(MedalAtCreepingShelf, OnTopItWakesRidesAlongAndNeverSinksIn) {
+    Build({0, kTopY + TableFixture::kHalfThickness, kFrontZ + 0.035f});
+    ASSERT_TRUE(medal->IsSleeping());
+    const Vec3 offset = medal->position() - start;
+    bool woken = false;
+    float deepest = 0;
+    for (int i = 1; i <= 40; ++i) {
+        Creep(i);
+        woken = woken || !medal->IsSleeping();
+        if (medal->position().z > shelf->position().z - 0.25f) {
+            deepest = std::max(deepest, TableFixture::BelowTop(*medal) - (kTopY - TableFixture::kTop));
+        }
+    }
+    EXPECT_TRUE(woken) << "the shelf slides under it";
+    EXPECT_LE(deepest, kMaxOverlap) << "below the shelf top";
+    Vec3 slip = medal->position() - shelf->position() - offset;
+    EXPECT_LT(glm::length(slip), 0.1f * glm::length(GetParam().step * 40.0f))
+        << "left behind by " << slip.x << " " << slip.y << " " << slip.z;
+}
+
+TEST_P(MedalAtCreepingShelf, AgainstItsFrontItWakesAndStaysOutside) {
+    Build({0, TableFixture::kTop + TableFixture::kHalfThickness, kFrontZ - TableFixture::kRadius});
+    ASSERT_TRUE(medal->IsSleeping());
+    bool woken = false;
+    float deepest = 0;
+    for (int i = 1; i <= 40; ++i) {
+        Creep(i);
+        woken = woken || !medal->IsSleeping();
+        float front = shelf->position().z - 0.25f;
+        if (medal->position().y < kTopY) deepest = std::max(deepest, medal->position().z + TableFixture::kRadius - front);
+    }
+    EXPECT_TRUE(woken) << "the shelf slides along it";
+    EXPECT_LE(deepest, kMaxOverlap) << "inside the shelf's front";
+    EXPECT_LE(TableFixture::BelowTop(*medal), kMaxOverlap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, MedalAtCreepingShelf,
+                         ::testing::Values(CreepCase{"Backwards", {0, 0, 0.0015f}},
+                                           CreepCase{"Sideways", {0.0015f, 0, 0}}),
+                         [](const ::testing::TestParamInfo<CreepCase>& i) { return std::string(i.param.name); });
+
 // Two layers of medals settled on the table, the setting of the next two tests.
 void LayPile(Scene& s, TableFixture& t) {
     for (int layer = 0; layer < 2; ++layer) {
@@ -145,6 +221,21 @@ TEST(MedalPile, ASleepingPileWakesWhenAMedalLandsOnIt) {
     EXPECT_TRUE(table.AllAsleep());
     EXPECT_LE(table.DeepestOverlap(), kMaxOverlap);
     EXPECT_GT(landing.position().y, 2.0075f + 0.016f + 0.012f) << "it lies on the pile, not in it";
+}
+
+// A medal lying flat shares one friction patch with the table; the patch alone has to stop it
+// turning about the vertical, and sliding friction alone has to stop it sliding.
+TEST(MedalFriction, AFlatMedalStopsTurningAndSliding) {
+    TableFixture table([](Scene& s, TableFixture& t) {
+        t.AddMedal(s, {-0.2f, TableFixture::kTop + TableFixture::kHalfThickness, 0}).SetAngularVelocity({0, 20, 0});
+        t.AddMedal(s, {0.2f, TableFixture::kTop + TableFixture::kHalfThickness, 0}, kIdentityRotation, {0.3f, 0, 0});
+    });
+    table.Seconds(0.5f);
+    EXPECT_LT(std::fabs(table.medals[0]->angularVelocity().y), 0.5f) << "angular damping alone leaves 17 rad/s";
+    EXPECT_LT(glm::length(table.medals[1]->velocity()), 0.01f);
+    EXPECT_NEAR(table.medals[1]->position().x, 0.2f + 0.3f * 0.3f / (2 * 0.25f * 9.81f), 0.01f)
+        << "it slides as far as friction 0.5 x 0.5 lets it";
+    EXPECT_LE(table.DeepestOverlap(), kMaxOverlap);
 }
 
 TEST(MedalContactGeometry, AFlatMedalOnABoxGetsFourPointsThatStayPut) {

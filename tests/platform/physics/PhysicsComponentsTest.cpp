@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -60,6 +61,33 @@ TEST(PhysicsTrigger, ADeactivatedMedalLeavesWithoutAnExitAndComesBack) {
     medal->gameObject().SetActive(true);
     table.Steps(5);
     EXPECT_EQ(zoneLog->enters, 2);
+}
+
+// Records which colliders entered, in the order the events came.
+class EntryOrder : public Component {
+public:
+    std::vector<Collider*> entered;
+    void OnTriggerEnter(Collider& other) override { entered.push_back(&other); }
+};
+
+TEST(PhysicsTrigger, EventsOfOneStepComeInTheOrderTheBodiesJoinedNotByAddress) {
+    EntryOrder* zoneLog = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        GameObject& zone = TableFixture::AddBox(s, "Zone", {0, 2.3f, 0}, {0.6f, 0.2f, 0.6f});
+        zone.GetComponent<BoxCollider>()->isTrigger = true;
+        zoneLog = &zone.AddComponent<EntryOrder>();
+        for (int i = 0; i < 6; ++i) t.AddMedal(s, {0.1f * (i % 3) - 0.1f, 2.3f, 0.1f * (i / 3)}).gameObject().SetActive(false);
+    });
+    std::vector<Rigidbody*> joining = table.medals;
+    // Against their addresses, so that an order by address cannot pass for the joining order.
+    std::sort(joining.begin(), joining.end(), [](Rigidbody* a, Rigidbody* b) { return &a->body() > &b->body(); });
+    std::vector<Collider*> expected;
+    for (Rigidbody* m : joining) {
+        m->gameObject().SetActive(true);
+        expected.push_back(m->gameObject().GetComponent<Collider>());
+    }
+    table.Steps(3);
+    EXPECT_EQ(zoneLog->entered, expected);
 }
 
 TEST(PhysicsKinematic, AShelfCarriesAMedalRestingOnIt) {
@@ -139,6 +167,78 @@ TEST(PhysicsForces, ForceModesChangeVelocityByTheirMeaning) {
     table.Steps(1);
     EXPECT_NEAR(ball->velocity().z, 0.06f, 1e-4f);
 }
+
+// A body of mass 2 on layer 3, which the table's layer 0 lets through, shaped by its own sphere
+// or by a sphere on a child object; each case takes the shape away and gives one back.
+struct ShapedBall {
+    Rigidbody* body = nullptr;
+    SphereCollider* own = nullptr;
+    GameObject* child = nullptr;
+};
+
+struct ShapeSwap {
+    const char* name;
+    bool startsWithChild;
+    void (*takeAway)(ShapedBall&);
+    void (*giveBack)(ShapedBall&);
+    friend void PrintTo(const ShapeSwap& s, std::ostream* out) { *out << s.name; }
+};
+
+void DisableOwn(ShapedBall& b) { b.own->SetEnabled(false); }
+void EnableOwn(ShapedBall& b) { b.own->SetEnabled(true); }
+void AddSphere(ShapedBall& b) { b.body->gameObject().AddComponent<SphereCollider>().radius = 0.04f; }
+void HideChild(ShapedBall& b) { b.child->SetActive(false); }
+void ShowChild(ShapedBall& b) { b.child->SetActive(true); }
+
+class PhysicsColliderSwap : public ::testing::TestWithParam<ShapeSwap> {};
+
+TEST_P(PhysicsColliderSwap, ABodyWithoutShapeLeavesAndRejoinsWhereItIsWithItsMotionLayerAndMass) {
+    ShapedBall ball;
+    TableFixture table([&](Scene& s, TableFixture&) {
+        s.physics().SetLayerCollision(0, 3, false);
+        GameObject& o = s.CreateObject("Ball");
+        o.layer = 3;
+        o.transform().localPosition = {0, 2.3f, 0};
+        ball.own = &o.AddComponent<SphereCollider>();
+        ball.own->radius = 0.04f;
+        ball.own->SetEnabled(!GetParam().startsWithChild);
+        ball.child = &s.CreateObject("Shape", &o.transform());
+        ball.child->layer = 3;
+        ball.child->AddComponent<SphereCollider>().radius = 0.04f;
+        ball.child->SetActive(GetParam().startsWithChild);
+        ball.body = &o.AddComponent<Rigidbody>();
+        ball.body->SetMass(2.0f);
+    });
+    PhysicsWorld& world = table.scene().physics();
+    world.SetGravity(Vec3(0.0f));
+    ball.body->SetVelocity({0.5f, -1.0f, 0});
+    table.Steps(3);
+    const Vec3 left = ball.body->position();
+    const Vec3 moving = ball.body->velocity();
+
+    GetParam().takeAway(ball);
+    EXPECT_FALSE(world.Contains(ball.body->body())) << "a body with no shape is out of the world";
+    table.Steps(3);
+    EXPECT_EQ(ball.body->position(), left) << "out of the world it does not move";
+
+    GetParam().giveBack(ball);
+    ASSERT_TRUE(world.Contains(ball.body->body()));
+    EXPECT_EQ(ball.body->position(), left);
+    EXPECT_EQ(ball.body->velocity(), moving);
+    ball.body->AddForce({0, 0, 2.0f}, ForceMode::Force);  // 1 per s^2 on its mass of 2, over one step
+    table.Steps(1);
+    EXPECT_NEAR(ball.body->position().x, left.x + moving.x * TableFixture::kStep, 1e-5f);
+    EXPECT_NEAR(ball.body->velocity().z, TableFixture::kStep, 1e-5f);
+    table.Seconds(1.0f);
+    EXPECT_LT(ball.body->position().y, 1.5f) << "still on its own layer, it passes through the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsColliderSwap,
+                         ::testing::Values(ShapeSwap{"OwnSphereOffAndOn", false, DisableOwn, EnableOwn},
+                                           ShapeSwap{"OwnSphereOffNewSphereAdded", false, DisableOwn, AddSphere},
+                                           ShapeSwap{"OwnSphereOffChildShapeShown", false, DisableOwn, ShowChild},
+                                           ShapeSwap{"ChildShapeHiddenAndShown", true, HideChild, ShowChild}),
+                         [](const ::testing::TestParamInfo<ShapeSwap>& info) { return info.param.name; });
 
 TEST(PhysicsLayers, LayersKeptApartPassThroughEachOther) {
     Rigidbody* medal = nullptr;

@@ -40,14 +40,18 @@ TEST(FontFallback, ACharacterNoFaceHasDrawsTheMissingGlyphBox) {
 }
 
 TEST(FontFallback, AMissingFamilyGetsOneMessageAndAnInstalledFace) {
+    // The library lives as long as the process and reports a family once: a name new to it
+    // on every run of this test.
+    static int run = 0;
+    const std::string family = "No Such Family Anywhere " + std::to_string(++run);
     ::testing::internal::CaptureStderr();
-    const Font& font = FontLibrary::I().Get("No Such Family Anywhere");
-    const Font& again = FontLibrary::I().Get("No Such Family Anywhere");
+    const Font& font = FontLibrary::I().Get(family);
+    const Font& again = FontLibrary::I().Get(family);
     const std::string messages = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(&font, &again);
     ASSERT_FALSE(font.empty());
-    EXPECT_NE(font.family(), "No Such Family Anywhere");
-    EXPECT_NE(messages.find("\"No Such Family Anywhere\" is not installed"), std::string::npos);
+    EXPECT_NE(font.family(), family);
+    EXPECT_NE(messages.find("\"" + family + "\" is not installed"), std::string::npos);
     EXPECT_EQ(messages.find("is not installed"), messages.rfind("is not installed"));
 
     TextLayout layout;

@@ -111,9 +111,10 @@ TEST(TextLayoutLines, WrapsAtSpacesAndBetweenJapaneseCharacters) {
 
 TEST(TextLayoutAtlas, GlyphsAreRasterisedOnceAndLooksAddLayers) {
     GlyphAtlas& atlas = FontLibrary::I().atlas();
+    atlas.Clear();  // the atlas lives as long as the process: an earlier run may hold these glyphs
     TextLayout layout;
     TextFormat f = Format({600.0f, 200.0f}, TextAnchor::MiddleCenter);
-    f.size = 47.0f;  // a size no other test uses, so these glyphs are new
+    f.size = 47.0f;
     layout.Build("ABC", f);
     const auto version = atlas.bitmap().version;
     const auto glyphs = atlas.glyphCount();
