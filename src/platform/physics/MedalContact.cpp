@@ -397,6 +397,19 @@ void CollideMedalBox(const MedalCylinder& x, const btTransform& box, const btVec
     for (int i = 0; i < 3; ++i) TestAxis(x.axis.cross(b[i]), x, yInterval, other);
     TestAxis(Lateral(x.axis, toBox), x, yInterval, other);
     TestAxis(toBox, x, yInterval, other);
+    // The medal's face lying on an edge of the box: its axis made square to the edge. Along the
+    // axis itself the far end of a long edge stands above a face that leans along the edge, so a
+    // medal tipping over the table's front would seem sunk into the table's top.
+    Axis edge;
+    int edgeIndex = 0;
+    for (int i = 0; i < 3; ++i) {
+        Axis a;
+        TestAxis(x.axis - b[i] * x.axis.dot(b[i]), x, yInterval, a);
+        if (a.valid && (!edge.valid || a.separation > edge.separation)) {
+            edge = a;
+            edgeIndex = i;
+        }
+    }
     int faceIndex = 0;
     for (int i = 1; i < 3; ++i) {
         if (faceY[i].separation > faceY[faceIndex].separation) faceIndex = i;
@@ -404,6 +417,8 @@ void CollideMedalBox(const MedalCylinder& x, const btTransform& box, const btVec
     Axis best = other;
     Merge(best, faceX);
     Merge(best, faceY[faceIndex]);
+    const bool edgeWins = edge.valid && edge.separation > best.separation;
+    if (edgeWins) best = edge;
     if (best.separation > maxDistance) return;
     bool yRef, xRef;
     Axis axis = ChooseAxis(best, faceY[faceIndex], faceX, settings, yRef, xRef);
@@ -429,6 +444,27 @@ void CollideMedalBox(const MedalCylinder& x, const btTransform& box, const btVec
         pts.AddDeepest(corner, axis.separation);
         EmitOnY(pts, -axis.n, out);
         return;
+    }
+    if (edgeWins) {
+        // The box's edge nearest the medal, clipped to the medal's face: the medal pivots on it.
+        const int i = edgeIndex;
+        btVector3 mid = c;
+        for (int j = 0; j < 3; ++j) {
+            if (j != i) mid -= b[j] * (btFsels(axis.n.dot(b[j]), 1, -1) * halfExtents[j]);
+        }
+        const btVector3 e0 = mid - b[i] * halfExtents[i], e1 = mid + b[i] * halfExtents[i];
+        const Face face = MedalFace(x, x.axis.dot(axis.n) >= 0 ? x.axis : -x.axis);
+        btScalar t0, t1;
+        if (ClipToFace(face, e0, e1, t0, t1)) {
+            for (btScalar t : {t0, t1}) {
+                btVector3 p = e0 + (e1 - e0) * t;
+                pts.Add(p, (p - face.center).dot(face.normal), maxDistance);
+            }
+        }
+        if (pts.count > 0) {
+            EmitOnY(pts, -face.normal, out);
+            return;
+        }
     }
     // An edge of the box against the medal's rim: the medal's deepest point.
     pts.AddDeepest(MedalSupport(x, axis.n), axis.separation);

@@ -259,5 +259,36 @@ TEST(MedalContactGeometry, AFlatMedalOnABoxGetsFourPointsThatStayPut) {
     }
 }
 
+// A medal tipping over the table's front edge, its centre 2.5 cm past the edge and its face 0.1 mm
+// clear of it where it crosses the edge's middle, leaning a little sideways as medals do. The table is a box far larger than a medal:
+// tilted sideways, the far ends of its edge stand above the medal's face, and the contact must
+// still be found at the edge, not under the part of the medal that hangs in the air.
+TEST(MedalContactGeometry, AMedalOverTheEdgeOfABoxTouchesOnlyTheEdge) {
+    PhysicsSettings settings;
+    btTransform box;
+    box.setIdentity();
+    box.setOrigin(btVector3(0, 1.75f, 0));
+    const btVector3 edge(0, 2.0f, -1.0f);
+    for (float sideways : {0.0f, 0.5f, -0.5f, 2.0f}) {
+        SCOPED_TRACE(sideways);
+        const float pitch = 10.0f * SIMD_RADS_PER_DEG;
+        btMatrix3x3 lean(btQuaternion(btVector3(0, 0, 1), sideways * SIMD_RADS_PER_DEG));
+        btVector3 axis = lean * btVector3(0, std::cos(pitch), -std::sin(pitch));
+        btVector3 forward = lean * btVector3(0, -std::sin(pitch), -std::cos(pitch));
+        MedalCylinder m{edge + axis * (TableFixture::kHalfThickness + 0.0001f) + forward * 0.025f, axis,
+                        lean * btVector3(1, 0, 0), TableFixture::kRadius, TableFixture::kHalfThickness};
+        MedalContactSet out;
+        CollideMedalBox(m, box, btVector3(1, 0.25f, 1), 0.005f, settings, out);
+        ASSERT_GT(out.count, 0);
+        for (int i = 0; i < out.count; ++i) {
+            const MedalContactPoint& p = out.points[i];
+            EXPECT_GE(p.pointOnOther.z(), -1.0f - 1e-4f) << "point " << i << " is off the box";
+            EXPECT_LE(p.pointOnOther.y(), 2.0f + 1e-4f) << "point " << i << " is above the box";
+            const btVector3 face = m.center - axis * TableFixture::kHalfThickness;
+            EXPECT_NEAR(p.distance, (face - p.pointOnOther).dot(axis), 1e-5f) << "point " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace medal
