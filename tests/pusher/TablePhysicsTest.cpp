@@ -25,6 +25,7 @@ using testing::TableFixture;
 
 constexpr const PusherLayout& L = kPusherLayout;
 constexpr const PieceLayout& P = kPieceLayout;
+constexpr float kMaxOverlap = 0.0015f;  // a tenth of a medal's thickness
 
 // The autoplayer's minute: auto entry, held shots at changing places, the hopper's stream.
 class PlayedTable : public ::testing::Test {
@@ -81,10 +82,10 @@ TEST_F(PlayedTable, NothingHasPassedThroughTheTableTheShelfOrTheWalls) {
         const float low = p.y - (resting ? Reach(medal->transform().rotation()) : 0.0f);
         const bool overTable = std::fabs(p.x) < L.halfWidth && p.z > L.frontZ + P.medalRadius;
         if (overTable) {
-            EXPECT_GT(low, L.tableTop - 0.002f);
+            EXPECT_GT(low, L.tableTop - kMaxOverlap);
         }
         if (overTable && p.z > shelfFront + P.medalRadius) {
-            EXPECT_GT(low, L.tableTop + L.shelfHeight - 0.002f);
+            EXPECT_GT(low, L.tableTop + L.shelfHeight - kMaxOverlap);
         }
         // Beyond the side walls only where the sides are open.
         if (p.z > L.sideWallFrontZ + P.medalRadius) {
@@ -123,7 +124,7 @@ TEST_F(PlayedTable, MedalsAtRestLieStillAndDoNotSinkIntoEachOther) {
             for (int k = 0; k < contacts.count; ++k) deepest = std::max(deepest, -contacts.points[k].distance);
         }
     }
-    EXPECT_LT(deepest, 0.002f) << "deepest overlap of two resting medals, m";
+    EXPECT_LT(deepest, kMaxOverlap) << "deepest overlap of two resting medals, m";
 }
 
 }  // namespace
