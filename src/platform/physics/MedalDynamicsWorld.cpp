@@ -1,5 +1,6 @@
 #include "platform/physics/MedalDynamicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -39,12 +40,26 @@ bool IsFast(const btRigidBody& body) {
     return shift + angle * radius > threshold;
 }
 
+class NeighbourQuery : public btBroadphaseAabbCallback {
+public:
+    NeighbourQuery(const btBroadphaseProxy* self, std::vector<btBroadphaseProxy*>& out) : self_(self), out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy != self_) out_.push_back(const_cast<btBroadphaseProxy*>(proxy));
+        return true;
+    }
+
+private:
+    const btBroadphaseProxy* self_;
+    std::vector<btBroadphaseProxy*>& out_;
+};
+
 }  // namespace
 
-MedalDynamicsWorld::MedalDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+MedalDynamicsWorld::MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase,
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings) {}
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
+      broadphase_(broadphase) {}
 
 void MedalDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
@@ -70,6 +85,25 @@ void MedalDynamicsWorld::FindFastBodies(btScalar timeStep) {
 MedalDynamicsWorld::Fast* MedalDynamicsWorld::FindFast(const btCollisionObject* object) {
     int i = object->getUserIndex2();
     return i >= 0 && i < static_cast<int>(fast_.size()) && fast_[i].body == object ? &fast_[i] : nullptr;
+}
+
+void MedalDynamicsWorld::CollectFastManifolds() {
+    manifolds_.resizeNoInitialize(0);
+    btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
+    for (const Fast& f : fast_) {
+        btBroadphaseProxy* self = f.body->getBroadphaseHandle();
+        if (!self) continue;
+        neighbours_.clear();
+        NeighbourQuery query(self, neighbours_);
+        // Bodies pair when their proxies' leaves overlap, which are fattened beyond their boxes.
+        const btDbvtVolume& box = static_cast<btDbvtProxy*>(self)->leaf->volume;
+        broadphase_->aabbTest(box.Mins(), box.Maxs(), query);
+        for (btBroadphaseProxy* other : neighbours_) {
+            btBroadphasePair* pair = pairs->findPair(self, other);
+            if (pair && pair->m_algorithm) pair->m_algorithm->getAllContactManifolds(manifolds_);
+        }
+    }
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) manifolds_.push_back(m_predictiveManifolds[i]);
 }
 
 void MedalDynamicsWorld::Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep) {
@@ -100,8 +134,10 @@ void MedalDynamicsWorld::integrateTransforms(btScalar timeStep) {
         btDiscreteDynamicsWorld::integrateTransforms(timeStep);
         return;
     }
-    for (int i = 0, n = m_dispatcher1->getNumManifolds(); i < n; ++i) {
-        const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+    CollectFastManifolds();
+    // A manifold of two fast bodies comes twice; checking it again changes nothing.
+    for (int i = 0; i < manifolds_.size(); ++i) {
+        const btPersistentManifold* m = manifolds_[i];
         // A pair with no point was out of reach of the motion the substep started with.
         if (m->getNumContacts() == 0) continue;
         const btCollisionObject* a = m->getBody0();

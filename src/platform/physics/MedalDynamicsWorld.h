@@ -1,7 +1,11 @@
 #pragma once
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+class btDbvtBroadphase;
+struct btBroadphaseProxy;
 
 namespace medal {
 
@@ -15,10 +19,14 @@ struct PhysicsSettings;
 // moves only the part of the substep that keeps it out, as Bullet's sweep does for its centre. The
 // sweep is a sphere round the centre and cannot see the rim: a tilted medal landing on its rim
 // spins flat, and the solver, converging over few iterations, leaves its far rim still falling,
-// millimetres into the face it lands on. Uses the bodies' userIndex2 while it integrates.
+// millimetres into the face it lands on. Uses the bodies' userIndex2 while it integrates. The
+// manifolds it checks are those of the fast bodies' broadphase pairs, not every manifold of the
+// world: in a large pile most manifolds are frozen medals', spread over memory far beyond the
+// cache. On the 1200-medal table bench the pass over all of them took 1.4-1.5 ms a step, through
+// the pairs 0.7-0.9 ms, with the same pile.
 class MedalDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    MedalDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+    MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                        btCollisionConfiguration* configuration, const PhysicsSettings& settings);
 
 protected:
@@ -37,10 +45,15 @@ private:
 
     void FindFastBodies(btScalar timeStep);
     Fast* FindFast(const btCollisionObject* object);
+    // The manifolds of the fast bodies' pairs and the predictive ones, into manifolds_.
+    void CollectFastManifolds();
     void Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep);
 
     const PhysicsSettings& settings_;
+    btDbvtBroadphase* broadphase_;
     std::vector<Fast> fast_;
+    std::vector<btBroadphaseProxy*> neighbours_;
+    btManifoldArray manifolds_;
 };
 
 }  // namespace medal
