@@ -6,6 +6,7 @@
 
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalContact.h"
+#include "platform/physics/PhysicsSettings.h"
 
 namespace medal {
 
@@ -135,7 +136,11 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     bool medalFirst = body0->getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
     const btScalar breaking = manifold->getContactBreakingThreshold();
     btScalar reach = breaking;
-    if (ownsManifold_) reach += SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
+    if (ownsManifold_) {
+        btScalar swept = SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
+        reach += swept;
+        manifold_->setContactProcessingThreshold(swept + settings_.contactProcessingMargin);
+    }
     MedalContactSet set;
     Collide(medalFirst ? body0 : body1, medalFirst ? body1 : body0, reach, settings_, set);
     // Into Bullet's terms for (body0, body1): a point on body1 and the normal from it to body0.
@@ -198,7 +203,8 @@ void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0,
                 nearest2 = d2;
             }
         }
-        if (nearest >= 0) {
+        // A point the solver leaves out keeps no impulse to start from when it comes back in.
+        if (nearest >= 0 && distance[i] <= manifold_->getContactProcessingThreshold()) {
             const btManifoldPoint& old = manifold_->getContactPoint(nearest);
             taken[nearest] = true;
             pt.m_appliedImpulse = old.m_appliedImpulse;
