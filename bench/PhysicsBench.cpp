@@ -414,10 +414,10 @@ void BM_Layer(benchmark::State& s) { RunTable<LayerTableDriver>(s, "layer"); }
 // is the fixed reference the work is measured against and costs minutes a seed at 1200 medals,
 // so it runs the first seed only.
 void RegisterTables(int seeds) {
-    auto add = [](const char* name, void (*run)(benchmark::State&), int iterations, int seeds) {
+    auto add = [](const char* name, void (*run)(benchmark::State&), int iterations, int count) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run);
         for (int medals : {300, 1200}) {
-            for (int k = 0; k < seeds; ++k) b->Args({medals, k});
+            for (int k = 0; k < count; ++k) b->Args({medals, k});
         }
         b->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
     };
@@ -426,7 +426,7 @@ void RegisterTables(int seeds) {
     add("BM_Layer", BM_Layer, 400, seeds);
 }
 
-// MEDAL_BENCH_SEEDS as a count of seeds; 0 when it is not a whole number of at least 1.
+// MEDAL_BENCH_SEEDS as a count of seeds; 0 when it is not a whole number from 1 to 1000.
 int SeedsFromEnvironment() {
     const char* text = std::getenv("MEDAL_BENCH_SEEDS");
     if (!text || !*text) return kDefaultSeeds;
