@@ -6,7 +6,6 @@
 
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalContact.h"
-#include "platform/physics/PhysicsSettings.h"
 
 namespace medal {
 
@@ -136,11 +135,7 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     bool medalFirst = body0->getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
     const btScalar breaking = manifold->getContactBreakingThreshold();
     btScalar reach = breaking;
-    if (ownsManifold_) {
-        btScalar swept = SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
-        reach += swept;
-        manifold_->setContactProcessingThreshold(swept + settings_.contactProcessingMargin);
-    }
+    if (ownsManifold_) reach += SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
     MedalContactSet set;
     Collide(medalFirst ? body0 : body1, medalFirst ? body1 : body0, reach, settings_, set);
     // Into Bullet's terms for (body0, body1): a point on body1 and the normal from it to body0.
@@ -203,8 +198,7 @@ void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0,
                 nearest2 = d2;
             }
         }
-        // A point the solver leaves out keeps no impulse to start from when it comes back in.
-        if (nearest >= 0 && distance[i] <= manifold_->getContactProcessingThreshold()) {
+        if (nearest >= 0) {
             const btManifoldPoint& old = manifold_->getContactPoint(nearest);
             taken[nearest] = true;
             pt.m_appliedImpulse = old.m_appliedImpulse;

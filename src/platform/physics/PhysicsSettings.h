@@ -50,10 +50,6 @@ struct PhysicsSettings {
     // Contact points farther apart than this (m) are dropped and new points within it are matched
     // to old ones for warm starting. Bullet's 0.02 is larger than a medal's thickness.
     float contactBreakingThreshold = 0.005f;
-    // Points farther apart (m) than this beyond what the two bodies' motion can close in a
-    // substep stay in the manifold, for warm starting and sleeping, but out of the solver: such a
-    // point never pushes, and 13 % of the points at 300 medals are that far.
-    float contactProcessingMargin = 0.001f;
     // Fattening of broadphase boxes (m). Bullet's 0.05 makes every medal overlap the boxes of
     // everything within 0.19: several times the real neighbours, each a narrowphase call.
     float broadphaseMargin = 0.005f;
