@@ -4,21 +4,27 @@
 //   Bare      Bullet driven directly, with the medal contacts, contact sleeping and settings of ours
 //   Layer     the engine layer: scene objects with Rigidbody and collider components
 // Each runs a fill, a stretch of shelf motion (the timed part), then stops the shelf and measures
-// how still the pile lies. Counters per run; the summary at the end prints the ratios.
+// how still the pile lies. The pile is chaotic, so one table seed says little about lost medals
+// or a speed change of a few per cent: each variant runs MEDAL_BENCH_SEEDS table seeds (default
+// kDefaultSeeds; the tuned baseline runs one), one benchmark per seed with its own counters, and the summary at the end prints
+// the figures averaged over the seeds, the lost medals summed, and the ratios of the means.
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "LayerTableDriver.h"
 #include "TableScenario.h"
@@ -309,18 +315,25 @@ struct Figures {
 // Seconds of shelf motion measured with no medals coming in.
 constexpr float kQuietSeconds = 6.0f;
 
-std::map<std::string, Figures>& Results() {
-    static std::map<std::string, Figures> results;
+// The first seed is the one the bench ran alone before, so its figures stay comparable.
+constexpr uint32_t kFirstSeed = 20240611u;
+// Three seeds keep a full run within a few minutes more than the baseline's one seed takes.
+constexpr int kDefaultSeeds = 3;
+
+// Every seed's figures per variant/medals.
+std::map<std::string, std::vector<Figures>>& Results() {
+    static std::map<std::string, std::vector<Figures>> results;
     return results;
 }
 
 template <class Driver>
 void RunTable(benchmark::State& state, const char* variant) {
     const int medals = static_cast<int>(state.range(0));
+    const uint32_t seed = kFirstSeed + static_cast<uint32_t>(state.range(1));
     TableLayout layout;
     layout.bays = medals / 300;
     Driver driver(layout, medals);
-    TableScenario scenario(layout, driver, medals, 20240611u);
+    TableScenario scenario(layout, driver, medals, seed);
     scenario.Fill();
     scenario.Run(2.0f);
 
@@ -377,7 +390,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     f.onTable = onTable;
     f.fallbacks = static_cast<double>(driver.fallbacks());
     f.awakePct = onTable > 0 ? 100.0 * awake / onTable : 0;
-    Results()[std::string(variant) + "/" + std::to_string(medals)] = f;
+    Results()[std::string(variant) + "/" + std::to_string(medals)].push_back(f);
 
     state.counters["realtime_factor"] = f.realtime;
     state.counters["still_pct_3s"] = f.stillShare;
@@ -397,25 +410,87 @@ void BM_Baseline(benchmark::State& s) { RunTable<BaselineDriver>(s, "baseline");
 void BM_Bare(benchmark::State& s) { RunTable<BareDriver>(s, "bare"); }
 void BM_Layer(benchmark::State& s) { RunTable<LayerTableDriver>(s, "layer"); }
 
-BENCHMARK(BM_Baseline)->Arg(300)->Arg(1200)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bare)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Layer)->Arg(300)->Arg(1200)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The benchmarks' names stay variant/medals, with the seed's index after them. The tuned baseline
+// is the fixed reference the work is measured against and costs minutes a seed at 1200 medals,
+// so it runs the first seed only.
+void RegisterTables(int seeds) {
+    auto add = [](const char* name, void (*run)(benchmark::State&), int iterations, int count) {
+        benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run);
+        for (int medals : {300, 1200}) {
+            for (int k = 0; k < count; ++k) b->Args({medals, k});
+        }
+        b->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    add("BM_Baseline", BM_Baseline, 100, 1);
+    add("BM_Bare", BM_Bare, 400, seeds);
+    add("BM_Layer", BM_Layer, 400, seeds);
+}
 
-void PrintSummary() {
+// MEDAL_BENCH_SEEDS as a count of seeds; 0 when it is not a whole number from 1 to 1000.
+int SeedsFromEnvironment() {
+    const char* text = std::getenv("MEDAL_BENCH_SEEDS");
+    if (!text || !*text) return kDefaultSeeds;
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    return *end == '\0' && n >= 1 && n <= 1000 ? static_cast<int>(n) : 0;
+}
+
+// Every field averaged over the seeds, but lost summed over them.
+Figures Summarise(const std::vector<Figures>& runs) {
+    Figures m;
+    for (const Figures& f : runs) {
+        m.msPerStep += f.msPerStep;
+        m.realtime += f.realtime;
+        m.stillShare += f.stillShare;
+        m.driftMm += f.driftMm;
+        m.maxOverlapMm += f.maxOverlapMm;
+        m.meanOverlapMm += f.meanOverlapMm;
+        m.lost += f.lost;
+        m.allocationsPerStep += f.allocationsPerStep;
+        m.onTable += f.onTable;
+        m.fallbacks += f.fallbacks;
+        m.awakePct += f.awakePct;
+        m.quietRealtime += f.quietRealtime;
+        m.quietAllocationsPerStep += f.quietAllocationsPerStep;
+    }
+    const double n = static_cast<double>(runs.size());
+    for (double* field : {&m.msPerStep, &m.realtime, &m.stillShare, &m.driftMm, &m.maxOverlapMm, &m.meanOverlapMm,
+                          &m.allocationsPerStep, &m.onTable, &m.fallbacks, &m.awakePct, &m.quietRealtime,
+                          &m.quietAllocationsPerStep}) {
+        *field /= n;
+    }
+    return m;
+}
+
+// Spread of rt_quiet from seed to seed, to judge how far a difference of means can be trusted.
+double QuietRealtimeDeviation(const std::vector<Figures>& runs, double mean) {
+    if (runs.size() < 2) return 0;
+    double sum = 0;
+    for (const Figures& f : runs) sum += (f.quietRealtime - mean) * (f.quietRealtime - mean);
+    return std::sqrt(sum / (runs.size() - 1));
+}
+
+void PrintSummary(int seeds) {
     std::printf("\nrealtime and allocs: with medals dropped and shot in all the time; rt_quiet and allocs_q: the\n"
-                "full table with the shelf moving and nothing coming in; still%% and drift 3 s after the shelf stops\n");
-    std::printf("%-16s %9s %9s %8s %8s %9s %9s %9s %6s %8s %8s %8s %9s %7s\n", "variant/medals", "ms/step", "realtime",
-                "rt_quiet", "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "allocs_q", "onTable",
-                "fallbacks", "awake%");
-    for (const auto& [name, f] : Results()) {
-        std::printf("%-16s %9.3f %9.2f %8.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.2f %8.0f %9.0f %7.1f\n",
+                "full table with the shelf moving and nothing coming in; still%% and drift 3 s after the shelf stops\n"
+                "means over %d table seed(s) (baseline: the first seed only), except lost: the total over them;\n"
+                "rtq_sd: rt_quiet's deviation from seed to seed; worst_maxov: the largest maxov_mm of any seed\n",
+                seeds);
+    std::printf("%-16s %9s %9s %8s %8s %9s %9s %9s %6s %8s %8s %8s %9s %7s %7s %11s\n", "variant/medals", "ms/step",
+                "realtime", "rt_quiet", "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "allocs_q",
+                "onTable", "fallbacks", "awake%", "rtq_sd", "worst_maxov");
+    std::map<std::string, Figures> means;
+    for (const auto& [name, runs] : Results()) {
+        const Figures f = means[name] = Summarise(runs);
+        double worstOverlap = 0;
+        for (const Figures& r : runs) worstOverlap = std::max(worstOverlap, r.maxOverlapMm);
+        std::printf("%-16s %9.3f %9.2f %8.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.2f %8.0f %9.0f %7.1f %7.2f %11.2f\n",
                     name.c_str(), f.msPerStep, f.realtime, f.quietRealtime, f.stillShare, f.driftMm, f.maxOverlapMm,
                     f.meanOverlapMm, f.lost, f.allocationsPerStep, f.quietAllocationsPerStep, f.onTable, f.fallbacks,
-                    f.awakePct);
+                    f.awakePct, QuietRealtimeDeviation(runs, f.quietRealtime), worstOverlap);
     }
-    auto ratio = [](const char* label, const char* a, const char* b) {
-        auto& r = Results();
-        if (r.count(a) && r.count(b)) std::printf("%-44s %6.2fx\n", label, r[a].msPerStep / r[b].msPerStep);
+    auto ratio = [&means](const char* label, const char* a, const char* b) {
+        if (means.count(a) && means.count(b)) std::printf("%-44s %6.2fx\n", label, means[a].msPerStep / means[b].msPerStep);
     };
     ratio("overhead: layer / bare Bullet, 300 medals", "layer/300", "bare/300");
     ratio("overhead: layer / bare Bullet, 1200 medals", "layer/1200", "bare/1200");
@@ -431,10 +506,17 @@ void PrintSummary() {
 
 int main(int argc, char** argv) {
     btAlignedAllocSetCustom(CountingBulletAlloc, CountingBulletFree);
+    const int seeds = medal::bench::SeedsFromEnvironment();
+    if (seeds == 0) {
+        std::fprintf(stderr, "MEDAL_BENCH_SEEDS must be a whole number from 1 to 1000, not \"%s\"\n",
+                     std::getenv("MEDAL_BENCH_SEEDS"));
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    medal::bench::RegisterTables(seeds);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    medal::bench::PrintSummary();
+    medal::bench::PrintSummary(seeds);
     return 0;
 }
