@@ -8,21 +8,25 @@
 // or a speed change of a few per cent: each variant runs MEDAL_BENCH_SEEDS table seeds (default
 // kDefaultSeeds; the tuned baseline runs one), one benchmark per seed with its own counters, and the summary at the end prints
 // the figures averaged over the seeds, the lost medals summed, and the ratios of the means.
+// The counter's replacement operators pair malloc with free on purpose; inlined into the
+// containers of this file the compiler still takes them for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <benchmark/benchmark.h>
+
+#include "BulletAllocationCounter.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,30 +35,6 @@
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/PhysicsSettings.h"
-
-namespace {
-
-// Every heap allocation of the process: operator new, and Bullet's allocator (which uses malloc).
-std::atomic<long long> gAllocations{0};
-
-void* CountingBulletAlloc(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void CountingBulletFree(void* p) { std::free(p); }
-
-}  // namespace
-
-// The replacement operators pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace medal::bench {
 namespace {
@@ -337,7 +317,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     scenario.Fill();
     scenario.Run(2.0f);
 
-    long long allocationsBefore = gAllocations.load();
+    long long allocationsBefore = Allocations();
     int steps = 0;
     double onTable = 0;
     auto start = std::chrono::steady_clock::now();
@@ -346,7 +326,7 @@ void RunTable(benchmark::State& state, const char* variant) {
         ++steps;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    long long allocations = gAllocations.load() - allocationsBefore;
+    long long allocations = Allocations() - allocationsBefore;
     std::vector<int> moving = scenario.MedalsOnTable();
     onTable = static_cast<double>(moving.size());
     int awake = 0;
@@ -354,11 +334,11 @@ void RunTable(benchmark::State& state, const char* variant) {
 
     // The full table with the shelf moving and no more medals coming in.
     scenario.spawning = false;
-    long long quietAllocationsBefore = gAllocations.load();
+    long long quietAllocationsBefore = Allocations();
     auto quietStart = std::chrono::steady_clock::now();
     scenario.Run(kQuietSeconds);
     double quietWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - quietStart).count();
-    long long quietAllocations = gAllocations.load() - quietAllocationsBefore;
+    long long quietAllocations = Allocations() - quietAllocationsBefore;
 
     // The shelf stops too: how still does the pile lie?
     scenario.shelfMoving = false;
@@ -437,27 +417,15 @@ int SeedsFromEnvironment() {
 
 // Every field averaged over the seeds, but lost summed over them.
 Figures Summarise(const std::vector<Figures>& runs) {
+    static constexpr double Figures::*kAveraged[] = {
+        &Figures::msPerStep,    &Figures::realtime,      &Figures::stillShare,         &Figures::driftMm,
+        &Figures::maxOverlapMm, &Figures::meanOverlapMm, &Figures::allocationsPerStep, &Figures::onTable,
+        &Figures::fallbacks,    &Figures::awakePct,      &Figures::quietRealtime,      &Figures::quietAllocationsPerStep};
     Figures m;
-    for (const Figures& f : runs) {
-        m.msPerStep += f.msPerStep;
-        m.realtime += f.realtime;
-        m.stillShare += f.stillShare;
-        m.driftMm += f.driftMm;
-        m.maxOverlapMm += f.maxOverlapMm;
-        m.meanOverlapMm += f.meanOverlapMm;
-        m.lost += f.lost;
-        m.allocationsPerStep += f.allocationsPerStep;
-        m.onTable += f.onTable;
-        m.fallbacks += f.fallbacks;
-        m.awakePct += f.awakePct;
-        m.quietRealtime += f.quietRealtime;
-        m.quietAllocationsPerStep += f.quietAllocationsPerStep;
-    }
     const double n = static_cast<double>(runs.size());
-    for (double* field : {&m.msPerStep, &m.realtime, &m.stillShare, &m.driftMm, &m.maxOverlapMm, &m.meanOverlapMm,
-                          &m.allocationsPerStep, &m.onTable, &m.fallbacks, &m.awakePct, &m.quietRealtime,
-                          &m.quietAllocationsPerStep}) {
-        *field /= n;
+    for (const Figures& f : runs) {
+        m.lost += f.lost;
+        for (double Figures::*field : kAveraged) m.*field += f.*field / n;
     }
     return m;
 }
@@ -505,7 +473,7 @@ void PrintSummary(int seeds) {
 }  // namespace medal::bench
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(CountingBulletAlloc, CountingBulletFree);
+    medal::bench::CountBulletAllocations();
     const int seeds = medal::bench::SeedsFromEnvironment();
     if (seeds == 0) {
         std::fprintf(stderr, "MEDAL_BENCH_SEEDS must be a whole number from 1 to 1000, not \"%s\"\n",

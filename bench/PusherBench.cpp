@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "BulletAllocationCounter.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -48,13 +48,6 @@
 
 namespace medal::bench {
 namespace {
-
-// Bullet's own allocations, through its allocator hook.
-void* CountingBulletAlloc(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void CountingBulletFree(void* p) { std::free(p); }
 
 constexpr float kStep = 0.03f;        // one frame is one physics step of the table
 constexpr float kSettleSeconds = 6.0f;
@@ -234,7 +227,7 @@ void PrintSummary() {
 }  // namespace medal::bench
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(medal::bench::CountingBulletAlloc, medal::bench::CountingBulletFree);
+    medal::bench::CountBulletAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
