@@ -46,14 +46,6 @@ constexpr float kWindowBorder = 8.0f;
 constexpr Vec2 kButtonSize{320.0f, 100.0f};
 const TextLook kMessageLook{{1.0f, 1.0f, 1.0f, 1.0f}, {0.3f, 0.05f, 0.25f, 1.0f}, 2.5f, {1.0f, 0.4f, 0.8f, 0.6f}, 6.0f};
 
-std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metallic, float smoothness) {
-    auto m = std::make_shared<Material>(name);
-    m->baseColor = base;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
 GameObject& Place(Scene& scene, const char* name, std::shared_ptr<const Mesh> mesh,
                   std::shared_ptr<Material> material, Vec3 position, Vec3 euler = Vec3(0.0f)) {
     GameObject& o = scene.CreateObject(name);
@@ -130,30 +122,30 @@ void BuildDemoScene(Scene& scene, const DemoOptions& options) {
     auto face = std::make_unique<Bitmap>(ProceduralTexture::MedalFace(0, 128, 1.0f - medalShape.rimWidth / medalShape.radius));
     auto rainbowTexture = std::make_unique<Bitmap>(ProceduralTexture::Rainbow(256));
 
-    auto gold = MakeMaterial("MedalGold", {1.0f, 0.7f, 0.25f, 1.0f}, 1.0f, 0.78f);
+    auto gold = Material::Create("MedalGold", {1.0f, 0.7f, 0.25f, 1.0f}, 1.0f, 0.78f);
     gold->emissionTexture = face.get();
     gold->emissionColor = HsvToRgb(0.12f, 0.8f, 1.0f);
     gold->emissionIntensity = 0.6f;
     gold->reliefStrength = 1.0f;
-    auto silver = MakeMaterial("MedalSilver", {0.85f, 0.87f, 0.92f, 1.0f}, 1.0f, 0.8f);
+    auto silver = Material::Create("MedalSilver", {0.85f, 0.87f, 0.92f, 1.0f}, 1.0f, 0.8f);
     silver->emissionTexture = face.get();
     silver->emissionColor = HsvToRgb(0.55f, 0.6f, 1.0f);
     silver->emissionIntensity = 0.5f;
     silver->reliefStrength = 1.0f;
-    auto cabinet = MakeMaterial("Cabinet", {0.012f, 0.008f, 0.02f, 1.0f}, 0.0f, 0.9f);
-    auto tableTop = MakeMaterial("Table", {0.01f, 0.018f, 0.06f, 1.0f}, 0.3f, 0.85f);
-    auto chrome = MakeMaterial("Chrome", {0.45f, 0.47f, 0.55f, 1.0f}, 1.0f, 0.88f);
-    auto frameGlow = MakeMaterial("FrameGlow", {0.1f, 0.02f, 0.1f, 1.0f}, 0.0f, 0.6f);
+    auto cabinet = Material::Create("Cabinet", {0.012f, 0.008f, 0.02f, 1.0f}, 0.0f, 0.9f);
+    auto tableTop = Material::Create("Table", {0.01f, 0.018f, 0.06f, 1.0f}, 0.3f, 0.85f);
+    auto chrome = Material::Create("Chrome", {0.45f, 0.47f, 0.55f, 1.0f}, 1.0f, 0.88f);
+    auto frameGlow = Material::Create("FrameGlow", {0.1f, 0.02f, 0.1f, 1.0f}, 0.0f, 0.6f);
     frameGlow->emissionIntensity = 2.2f;
-    auto rainbow = MakeMaterial("Rainbow", {0.2f, 0.2f, 0.2f, 1.0f}, 0.0f, 0.7f);
+    auto rainbow = Material::Create("Rainbow", {0.2f, 0.2f, 0.2f, 1.0f}, 0.0f, 0.7f);
     rainbow->texture = rainbowTexture.get();
     rainbow->emissionTexture = rainbowTexture.get();
     rainbow->emissionColor = {1.0f, 1.0f, 1.0f, 1.0f};
     rainbow->emissionIntensity = 2.0f;
-    auto bulb = MakeMaterial("Bulb", {1.0f, 0.9f, 0.6f, 1.0f}, 0.0f, 0.9f);
+    auto bulb = Material::Create("Bulb", {1.0f, 0.9f, 0.6f, 1.0f}, 0.0f, 0.9f);
     bulb->emissionColor = {1.0f, 0.75f, 0.35f, 1.0f};
     bulb->emissionIntensity = 3.0f;
-    auto ball = MakeMaterial("FieldBall", HsvToRgb(0.58f, 1.0f, 0.5f), 0.0f, 0.92f);
+    auto ball = Material::Create("FieldBall", HsvToRgb(0.58f, 1.0f, 0.5f), 0.0f, 0.92f);
 
     Place(scene, "Table", MeshFactory::Box(kTableSize), tableTop, {0.0f, -kTableSize.y * 0.5f, kTableCentreZ});
     const float halfWidth = kTableSize.x * 0.5f;

@@ -108,14 +108,6 @@ public:
     }
 };
 
-std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metallic, float smoothness) {
-    auto m = std::make_shared<Material>(name);
-    m->baseColor = base;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
 GameObject& AddBox(Scene& scene, const char* name, Vec3 center, Vec3 size, const std::shared_ptr<Material>& look) {
     GameObject& o = scene.CreateObject(name);
     o.transform().localPosition = center;
@@ -147,7 +139,7 @@ void AddView(Scene& scene) {
 
 void AddMedals(Scene& scene, TestTable& table) {
     auto mesh = MeshFactory::Medal(MedalShape{});
-    auto gold = MakeMaterial("Medal", {1.0f, 0.78f, 0.3f, 1.0f}, 1.0f, 0.7f);
+    auto gold = Material::Create("Medal", {1.0f, 0.78f, 0.3f, 1.0f}, 1.0f, 0.7f);
     GameObject& pool = scene.CreateObject("Medals");
     for (int i = 0; i < kPoolSize; ++i) {
         GameObject& m = scene.CreateObject("Medal", &pool.transform());
@@ -218,9 +210,9 @@ private:
 
 void BuildTestTableScene(Scene& scene) {
     AddView(scene);
-    auto felt = MakeMaterial("Table", {0.12f, 0.3f, 0.22f, 1.0f}, 0.0f, 0.3f);
-    auto cabinet = MakeMaterial("Cabinet", {0.25f, 0.22f, 0.3f, 1.0f}, 0.2f, 0.4f);
-    auto chrome = MakeMaterial("Shelf", {0.8f, 0.82f, 0.86f, 1.0f}, 1.0f, 0.85f);
+    auto felt = Material::Create("Table", {0.12f, 0.3f, 0.22f, 1.0f}, 0.0f, 0.3f);
+    auto cabinet = Material::Create("Cabinet", {0.25f, 0.22f, 0.3f, 1.0f}, 0.2f, 0.4f);
+    auto chrome = Material::Create("Shelf", {0.8f, 0.82f, 0.86f, 1.0f}, 1.0f, 0.85f);
     float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
     float wallHeight = kWallTop - (kTop - kSlab);
     float shelfTop = kTop + kShelfHeight;

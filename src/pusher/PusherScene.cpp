@@ -101,37 +101,29 @@ struct Looks {
     std::shared_ptr<Material> board, cabinet, backboard, chrome, edge, glass, glow, shelfFace, dark, blades, hub, rail;
 };
 
-std::shared_ptr<Material> MakeMaterial(const char* name, Color base, float metallic, float smoothness) {
-    auto m = std::make_shared<Material>(name);
-    m->baseColor = base;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
 Looks MakeLooks(const CabinetArt& art, float tableDepth, float tableWidth) {
     Looks k;
-    k.board = MakeMaterial("Playfield", {1.0f, 1.0f, 1.0f, 1.0f}, 0.2f, 0.88f);
+    k.board = Material::Create("Playfield", {1.0f, 1.0f, 1.0f, 1.0f}, 0.2f, 0.88f);
     k.board->texture = &art.playfield;
     // The board's top face runs u along its depth and v across: one star every 0.22.
     k.board->textureScale = {tableDepth / kPusherLayout.boardStarSpacing, tableWidth / kPusherLayout.boardStarSpacing};
-    k.cabinet = MakeMaterial("Cabinet", {0.05f, 0.02f, 0.08f, 1.0f}, 0.1f, 0.7f);
-    k.backboard = MakeMaterial("Backboard", {1.0f, 1.0f, 1.0f, 1.0f}, 0.1f, 0.75f);
+    k.cabinet = Material::Create("Cabinet", {0.05f, 0.02f, 0.08f, 1.0f}, 0.1f, 0.7f);
+    k.backboard = Material::Create("Backboard", {1.0f, 1.0f, 1.0f, 1.0f}, 0.1f, 0.75f);
     k.backboard->texture = &art.backboard;
-    k.chrome = MakeMaterial("Chrome", {0.75f, 0.76f, 0.82f, 1.0f}, 1.0f, 0.9f);
-    k.edge = MakeMaterial("EdgePlate", {0.55f, 0.36f, 0.1f, 1.0f}, 1.0f, 0.55f);
-    k.glass = MakeMaterial("Glass", {0.7f, 0.85f, 1.0f, 0.05f}, 0.0f, 0.98f);
+    k.chrome = Material::Create("Chrome", {0.75f, 0.76f, 0.82f, 1.0f}, 1.0f, 0.9f);
+    k.edge = Material::Create("EdgePlate", {0.55f, 0.36f, 0.1f, 1.0f}, 1.0f, 0.55f);
+    k.glass = Material::Create("Glass", {0.7f, 0.85f, 1.0f, 0.05f}, 0.0f, 0.98f);
     k.glass->blend = BlendMode::Transparent;
     k.glow = MaterialManager::I()->fieldFrameMaterial;  // the table frame lights of the options
-    k.shelfFace = MakeMaterial("ShelfFace", {0.9f, 0.7f, 0.2f, 1.0f}, 1.0f, 0.85f);
+    k.shelfFace = Material::Create("ShelfFace", {0.9f, 0.7f, 0.2f, 1.0f}, 1.0f, 0.85f);
     k.shelfFace->emissionColor = {1.0f, 0.55f, 0.1f, 1.0f};
     k.shelfFace->emissionIntensity = 0.5f;
-    k.dark = MakeMaterial("Chute", {0.01f, 0.01f, 0.015f, 1.0f}, 0.0f, 0.3f);
-    k.blades = MakeMaterial("Blades", {0.9f, 0.15f, 0.3f, 1.0f}, 0.3f, 0.8f);
+    k.dark = Material::Create("Chute", {0.01f, 0.01f, 0.015f, 1.0f}, 0.0f, 0.3f);
+    k.blades = Material::Create("Blades", {0.9f, 0.15f, 0.3f, 1.0f}, 0.3f, 0.8f);
     k.blades->emissionColor = {1.0f, 0.2f, 0.4f, 1.0f};
     k.blades->emissionIntensity = 0.35f;
-    k.hub = MakeMaterial("Hub", {1.0f, 0.85f, 0.3f, 1.0f}, 1.0f, 0.85f);
-    k.rail = MakeMaterial("Rail", {0.8f, 0.82f, 0.9f, 1.0f}, 1.0f, 0.95f);
+    k.hub = Material::Create("Hub", {1.0f, 0.85f, 0.3f, 1.0f}, 1.0f, 0.85f);
+    k.rail = Material::Create("Rail", {0.8f, 0.82f, 0.9f, 1.0f}, 1.0f, 0.95f);
     return k;
 }
 

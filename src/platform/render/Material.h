@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -18,6 +19,14 @@ enum class BlendMode {
 class Material {
 public:
     explicit Material(std::string name) : name(std::move(name)) {}
+    // A plain surface of one colour, as scene builders make most of theirs.
+    static std::shared_ptr<Material> Create(std::string name, Color base, float metallic, float smoothness) {
+        auto m = std::make_shared<Material>(std::move(name));
+        m->baseColor = base;
+        m->metallic = metallic;
+        m->smoothness = smoothness;
+        return m;
+    }
 
     std::string name;
     Color baseColor{1.0f};
