@@ -160,7 +160,7 @@ void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0,
                                           btScalar breaking) {
     // A third of the pairs are apart: nothing to build for them.
     if (count == 0) {
-        while (manifold_->getNumContacts() > 0) manifold_->removeContactPoint(manifold_->getNumContacts() - 1);
+        manifold_->clearManifold();
         return;
     }
     const btCollisionObject* a = manifold_->getBody0();
