@@ -12,19 +12,29 @@ namespace medal {
 
 namespace {
 
-__m128 Load(const btVector3& v) { return _mm_loadu_ps(v.m_floats); }
+using Row = MedalConstraintSolver::Row;
+using Velocity = MedalConstraintSolver::Velocity;
 
-// Lanes x, y, z; w is padding that Bullet never reads and that is left as it was.
+// Lanes x, y, z; the fourth lane of a row's vector holds one of its scalars.
 const __m128 kXyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+
+__m128 Xyz(const float* v) { return _mm_and_ps(_mm_load_ps(v), kXyz); }
+
+void Store(float* to, const btVector3& v, float fourth) {
+    to[0] = v.x();
+    to[1] = v.y();
+    to[2] = v.z();
+    to[3] = fourth;
+}
 
 // Velocity change of the row's two bodies along its direction since the iterations began, as the
 // two sums Bullet forms, each added up in Bullet's order (x + y, then + z) so that the result is
 // bit for bit Bullet's: the pile is chaotic enough that a rounding difference changes how it falls.
-void RowVelocities(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& c, float& onA, float& onB) {
-    __m128 p0 = _mm_mul_ps(Load(c.m_contactNormal1), Load(a.m_deltaLinearVelocity));
-    __m128 p1 = _mm_mul_ps(Load(c.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
-    __m128 p2 = _mm_mul_ps(Load(c.m_contactNormal2), Load(b.m_deltaLinearVelocity));
-    __m128 p3 = _mm_mul_ps(Load(c.m_relpos2CrossNormal), Load(b.m_deltaAngularVelocity));
+void RowVelocities(const Velocity& a, const Velocity& b, const Row& c, float& onA, float& onB) {
+    __m128 p0 = _mm_mul_ps(Xyz(c.normalA), _mm_load_ps(a.linear));
+    __m128 p1 = _mm_mul_ps(Xyz(c.turnA), _mm_load_ps(a.angular));
+    __m128 p2 = _mm_mul_ps(Xyz(c.normalB), _mm_load_ps(b.linear));
+    __m128 p3 = _mm_mul_ps(Xyz(c.turnB), _mm_load_ps(b.angular));
     _MM_TRANSPOSE4_PS(p0, p1, p2, p3);
     alignas(16) float dots[4];
     _mm_store_ps(dots, _mm_add_ps(_mm_add_ps(p0, p1), p2));
@@ -32,39 +42,48 @@ void RowVelocities(const btSolverBody& a, const btSolverBody& b, const btSolverC
     onB = dots[2] + dots[3];
 }
 
-void Apply(btSolverBody& body, const btVector3& normal, const btVector3& angular, float impulse) {
-    if (!body.m_originalBody) return;
+void Apply(Velocity& body, const float* linear, const float* angular, float impulse) {
     __m128 j = _mm_set1_ps(impulse);
-    __m128 linear = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(normal), Load(body.m_invMass)), j), Load(body.m_linearFactor));
-    __m128 turn = _mm_mul_ps(Load(angular), _mm_mul_ps(j, Load(body.m_angularFactor)));
-    _mm_storeu_ps(body.m_deltaLinearVelocity.m_floats,
-                  _mm_add_ps(Load(body.m_deltaLinearVelocity), _mm_and_ps(linear, kXyz)));
-    _mm_storeu_ps(body.m_deltaAngularVelocity.m_floats,
-                  _mm_add_ps(Load(body.m_deltaAngularVelocity), _mm_and_ps(turn, kXyz)));
+    _mm_store_ps(body.linear, _mm_add_ps(_mm_load_ps(body.linear), _mm_mul_ps(Xyz(linear), j)));
+    _mm_store_ps(body.angular, _mm_add_ps(_mm_load_ps(body.angular), _mm_mul_ps(Xyz(angular), j)));
 }
 
 // One row clamped to [lower, upper]; returns the squared velocity change it made, which the
 // solver's early stop compares.
-float SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c, float lower, float upper) {
+inline __attribute__((always_inline)) float SolveRow(Velocity& a, Velocity& b, Row& c, float lower, float upper) {
     float onA, onB;
     RowVelocities(a, b, c, onA, onB);
-    float impulse = c.m_rhs - c.m_appliedImpulse * c.m_cfm;
-    impulse -= onA * c.m_jacDiagABInv;
-    impulse -= onB * c.m_jacDiagABInv;
-    float sum = c.m_appliedImpulse + impulse;
-    if (sum < lower) {
-        impulse = lower - c.m_appliedImpulse;
-        c.m_appliedImpulse = lower;
-    } else if (sum > upper) {
-        impulse = upper - c.m_appliedImpulse;
-        c.m_appliedImpulse = upper;
-    } else {
-        c.m_appliedImpulse = sum;
-    }
-    Apply(a, c.m_contactNormal1, c.m_angularComponentA, impulse);
-    Apply(b, c.m_contactNormal2, c.m_angularComponentB, impulse);
-    float residual = impulse * (1.0f / c.m_jacDiagABInv);
+    float impulse = c.rhs - c.applied * c.cfm;
+    impulse -= onA * c.jacDiagInv;
+    impulse -= onB * c.jacDiagInv;
+    // Clamped without a branch: in a shuffled pile whether a row clamps is a coin toss each time,
+    // and a mispredicted branch costs more than the row's arithmetic.
+    const __m128 sum = _mm_set_ss(c.applied + impulse);
+    const __m128 clamped = _mm_min_ss(_mm_max_ss(sum, _mm_set_ss(lower)), _mm_set_ss(upper));
+    const __m128 cut = _mm_cmpneq_ss(clamped, sum);
+    impulse = _mm_cvtss_f32(_mm_or_ps(_mm_and_ps(cut, _mm_sub_ss(clamped, _mm_set_ss(c.applied))),
+                                      _mm_andnot_ps(cut, _mm_set_ss(impulse))));
+    c.applied = _mm_cvtss_f32(clamped);
+    Apply(a, c.linearA, c.angularA, impulse);
+    Apply(b, c.linearB, c.angularB, impulse);
+    float residual = impulse * (1.0f / c.jacDiagInv);
     return residual * residual;
+}
+
+// Bullet applies an impulse j of a row to a body as j x normal x inverse mass x linear factor and
+// j x angular component x angular factor; with the factors multiplied in first the result is the
+// same for factors of one, which every body of the table has. A body without an original (Bullet's
+// shared fixed body) takes no impulse.
+void StoreRowSide(float* linear, float* angular, const btSolverBody& body, const btVector3& normal,
+                  const btVector3& angularComponent) {
+    btVector3 zero(0, 0, 0);
+    bool moves = body.m_originalBody != nullptr;
+    btVector3 l = moves ? normal * body.internalGetInvMass() * body.m_linearFactor : zero;
+    btVector3 a = moves ? angularComponent * body.internalGetAngularFactor() : zero;
+    for (int k = 0; k < 3; ++k) {
+        linear[k] = l[k];
+        angular[k] = a[k];
+    }
 }
 
 }  // namespace
@@ -204,44 +223,99 @@ void MedalConstraintSolver::Shuffle(btAlignedObjectArray<int>& order, int count)
     }
 }
 
-btScalar MedalConstraintSolver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
-                                                     btPersistentManifold** manifolds, int numManifolds,
-                                                     btTypedConstraint** constraints, int numConstraints,
-                                                     const btContactSolverInfo& info, btIDebugDraw* debugDrawer) {
-    if (!patched_) {
-        return btSequentialImpulseConstraintSolver::solveSingleIteration(
-            iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+void MedalConstraintSolver::Pack() {
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    rows_.resizeNoInitialize(contacts + frictions);
+    for (int i = 0; i < contacts + frictions; ++i) {
+        const btSolverConstraint& c =
+            i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
+        Row& r = rows_[i];
+        Store(r.normalA, c.m_contactNormal1, c.m_rhs);
+        Store(r.turnA, c.m_relpos1CrossNormal, c.m_cfm);
+        Store(r.normalB, c.m_contactNormal2, c.m_jacDiagABInv);
+        Store(r.turnB, c.m_relpos2CrossNormal, c.m_appliedImpulse);
+        StoreRowSide(r.linearA, r.angularA, m_tmpSolverBodyPool[c.m_solverBodyIdA], c.m_contactNormal1,
+                     c.m_angularComponentA);
+        StoreRowSide(r.linearB, r.angularB, m_tmpSolverBodyPool[c.m_solverBodyIdB], c.m_contactNormal2,
+                     c.m_angularComponentB);
+        r.lower = c.m_lowerLimit;
+        r.friction = c.m_friction;
+        r.bodyA = c.m_solverBodyIdA;
+        r.bodyB = c.m_solverBodyIdB;
     }
-    if (iteration >= info.m_numIterations) return 0;
+    velocities_.resizeNoInitialize(m_tmpSolverBodyPool.size());
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        const btSolverBody& b = m_tmpSolverBodyPool[i];
+        Store(velocities_[i].linear, b.m_deltaLinearVelocity, 0);
+        Store(velocities_[i].angular, b.m_deltaAngularVelocity, 0);
+    }
+}
+
+void MedalConstraintSolver::Unpack() {
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    for (int i = 0; i < rows_.size(); ++i) {
+        btSolverConstraint& c =
+            i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
+        c.m_appliedImpulse = rows_[i].applied;
+    }
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        btSolverBody& b = m_tmpSolverBodyPool[i];
+        const Velocity& v = velocities_[i];
+        b.m_deltaLinearVelocity.setValue(v.linear[0], v.linear[1], v.linear[2]);
+        b.m_deltaAngularVelocity.setValue(v.angular[0], v.angular[1], v.angular[2]);
+    }
+}
+
+float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
+    const int contacts = m_tmpSolverContactConstraintPool.size();
     const int patchCount = static_cast<int>(patches_.size());
     if (info.m_solverMode & SOLVER_RANDMIZE_ORDER) {
         // Bullet fills the friction order with 0, 1, 2 ... for each friction row; there are fewer
         // patches than rows, so its first entries serve as the patches' order.
-        Shuffle(m_orderTmpConstraintPool, m_tmpSolverContactConstraintPool.size());
+        Shuffle(m_orderTmpConstraintPool, contacts);
         Shuffle(m_orderFrictionConstraintPool, patchCount);
     }
     float residual = 0;
-    for (int j = 0, n = m_tmpSolverContactConstraintPool.size(); j < n; ++j) {
-        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
-        residual = std::max(residual, SolveRow(m_tmpSolverBodyPool[c.m_solverBodyIdA], m_tmpSolverBodyPool[c.m_solverBodyIdB],
-                                               c, c.m_lowerLimit, SIMD_INFINITY));
+    for (int j = 0; j < contacts; ++j) {
+        Row& c = rows_[m_orderTmpConstraintPool[j]];
+        residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.lower, SIMD_INFINITY));
     }
     for (int j = 0; j < patchCount; ++j) {
         const Patch& p = patches_[m_orderFrictionConstraintPool[j]];
         float normal = 0;
-        for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) {
-            normal += m_tmpSolverContactConstraintPool[k].m_appliedImpulse;
-        }
+        for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) normal += rows_[k].applied;
         if (!(normal > 0)) continue;
-        btSolverConstraint* rows = &m_tmpSolverContactFrictionConstraintPool[p.firstFriction];
-        btSolverBody& a = m_tmpSolverBodyPool[rows[0].m_solverBodyIdA];
-        btSolverBody& b = m_tmpSolverBodyPool[rows[0].m_solverBodyIdB];
+        Row* rows = &rows_[contacts + p.firstFriction];
+        Velocity& a = velocities_[rows[0].bodyA];
+        Velocity& b = velocities_[rows[0].bodyB];
         for (int k = 0; k < p.frictionCount; ++k) {
-            float limit = rows[k].m_friction * normal;
+            float limit = rows[k].friction * normal;
             residual = std::max(residual, SolveRow(a, b, rows[k], -limit, limit));
         }
     }
     return residual;
+}
+
+btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                                                  btPersistentManifold** manifolds, int numManifolds,
+                                                                  btTypedConstraint** constraints, int numConstraints,
+                                                                  const btContactSolverInfo& info,
+                                                                  btIDebugDraw* debugDrawer) {
+    if (!patched_) {
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+            bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    }
+    solveGroupCacheFriendlySplitImpulseIterations(bodies, numBodies, manifolds, numManifolds, constraints,
+                                                  numConstraints, info, debugDrawer);
+    Pack();
+    // Bullet's loop: stop once an iteration's residual is within the threshold.
+    for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
+        m_leastSquaresResidual = SolveIteration(info);
+        if (m_leastSquaresResidual <= info.m_leastSquaresResidualThreshold) break;
+    }
+    Unpack();
+    return 0;
 }
 
 }  // namespace medal

@@ -8,22 +8,49 @@ namespace medal {
 struct PhysicsSettings;
 
 // Bullet's sequential-impulse solver with patch friction on face contacts and its row iteration
-// in SSE. Bullet gives every contact point a normal row and two friction rows: twelve rows for a
+// in SSE over a compact copy of the rows. Bullet gives every contact point a normal row and two friction rows: twelve rows for a
 // medal lying on another or on the table. A manifold of four points (a face on a face) keeps its
 // normal rows but shares one friction patch: two friction rows at the centre of its points and a
 // twist row about their mean normal, all limited by the sum of the manifold's normal impulses,
 // seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm
 // started from the last substep and friction rows start from zero. Islands holding joints or
 // rolling friction go to Bullet's own conversion and iteration.
+// Bullet's rows are 160 bytes and its solver bodies 256, and a row's iteration reads a row and
+// the velocity changes of two bodies: shuffled each iteration over a pile's thousands of rows,
+// that is several cache lines from all over the pools. The iterations here run over a copy of
+// what they read, 128 bytes a row and 32 a body, and write the impulses and velocity changes
+// back for Bullet's finish.
 class MedalConstraintSolver : public btSequentialImpulseConstraintSolver {
 public:
     explicit MedalConstraintSolver(const PhysicsSettings& settings);
 
+    // A row as the iterations read it: Bullet's directions with the scalars in their fourth lanes,
+    // and the velocity change per unit impulse on each body (Bullet's inverse mass and linear
+    // factor times the normal, its angular component times the angular factor).
+    struct alignas(16) Row {
+        float normalA[3], rhs;
+        float turnA[3], cfm;
+        float normalB[3], jacDiagInv;
+        float turnB[3], applied;
+        float linearA[3], lower;
+        float angularA[3], friction;
+        float linearB[3];
+        int bodyA;
+        float angularB[3];
+        int bodyB;
+    };
+    // A solver body's velocity changes; the fourth lanes stay zero.
+    struct alignas(16) Velocity {
+        float linear[4];
+        float angular[4];
+    };
+
 protected:
     void convertContacts(btPersistentManifold** manifolds, int numManifolds, const btContactSolverInfo& info) override;
-    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
-                                  btPersistentManifold** manifolds, int numManifolds, btTypedConstraint** constraints,
-                                  int numConstraints, const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** constraints, int numConstraints,
+                                               const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
 
 private:
     // Normal rows that share friction rows: a face manifold's four points, or one point of a
@@ -43,11 +70,17 @@ private:
     void AddTwist(Patch& patch, const btVector3& normal, const btVector3& centre, btManifoldPoint& cp,
                   btCollisionObject* objA, btCollisionObject* objB, btScalar relaxation);
     void Shuffle(btAlignedObjectArray<int>& order, int count);
+    void Pack();
+    float SolveIteration(const btContactSolverInfo& info);
+    void Unpack();
 
     const PhysicsSettings& settings_;
     // False while the island being solved went to Bullet's own rows.
     bool patched_ = false;
     std::vector<Patch> patches_;
+    // The contact rows, then the friction rows, in the pools' order.
+    btAlignedObjectArray<Row> rows_;
+    btAlignedObjectArray<Velocity> velocities_;
 };
 
 }  // namespace medal
