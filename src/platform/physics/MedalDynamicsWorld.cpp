@@ -61,6 +61,12 @@ MedalDynamicsWorld::MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphas
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
       broadphase_(broadphase) {}
 
+void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
+    if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {
+        m_nonStaticRigidBodies.push_back(&body);
+    }
+}
+
 void MedalDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
     m_predictiveManifolds.resizeNoInitialize(0);

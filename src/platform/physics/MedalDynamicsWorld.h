@@ -29,6 +29,10 @@ public:
     MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                        btCollisionConfiguration* configuration, const PhysicsSettings& settings);
 
+    // Bullet moves only the bodies that had mass when they joined the world: one that joined
+    // kinematic and has been made dynamic is added to them here (once).
+    void KeepMoving(btRigidBody& body);
+
 protected:
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;

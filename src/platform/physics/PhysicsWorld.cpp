@@ -166,6 +166,10 @@ PhysicsWorld::Slot& PhysicsWorld::SlotOf(const btRigidBody& body) { return bodie
 
 void PhysicsWorld::Reinsert(btRigidBody& body) {
     Slot& s = SlotOf(body);
+    // Leaving the world drops the body's contacts, and a frozen body gets no new ones from the
+    // bodies that hold it up: it would hang where it is when they go. Awake, it joins with its
+    // mass and freezes again once its contacts are back.
+    sleeping_->Wake(body);
     world_->removeRigidBody(&body);
     world_->addRigidBody(&body, 1 << s.layer, layerMasks_[s.layer]);
 }
@@ -203,6 +207,7 @@ void PhysicsWorld::MakeDynamic(Slot& s) {
     body.setCcdMotionThreshold(settings_.ccdMotionThreshold);
     body.setCcdSweptSphereRadius(settings_.ccdSweptSphereRadius);
     body.setDamping(0, settings_.angularDamping);
+    world_->KeepMoving(body);
     sleeping_->Add(body, s.mass, s.inertia);
 }
 
@@ -283,6 +288,8 @@ bool PhysicsWorld::LayersCollide(int a, int b) const { return (layerMasks_[a] >>
 void PhysicsWorld::SetTriggerHandler(std::function<void(const TriggerTracker::Event&)> handler) {
     triggerHandler_ = std::move(handler);
 }
+
+btDiscreteDynamicsWorld& PhysicsWorld::world() { return *world_; }
 
 int PhysicsWorld::frozenCount() const { return sleeping_->frozenCount(); }
 

@@ -19,6 +19,7 @@ class btRigidBody;
 namespace medal {
 
 class MedalCollision;
+class MedalDynamicsWorld;
 class ContactSleeping;
 
 // One Bullet world per scene, stepped by the frame loop one fixed step at a time. Each step runs
@@ -84,7 +85,7 @@ public:
     int frozenCount() const;
     long long fallbackCount() const;
 
-    btDiscreteDynamicsWorld& world() { return *world_; }
+    btDiscreteDynamicsWorld& world();
 
 private:
     struct Slot {
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<MedalDynamicsWorld> world_;
     std::unique_ptr<MedalCollision> medalCollision_;
     std::unique_ptr<ContactSleeping> sleeping_;
     TriggerTracker triggers_;

@@ -127,6 +127,37 @@ TEST(PhysicsKinematic, SwitchingToKinematicStopsABodyWhereItIs) {
     EXPECT_NEAR(medal->position().y, 2.0075f, 0.002f);
 }
 
+// Bullet decides whether it moves a body when the body joins its world: one that joins with no
+// mass (kinematic, or frozen by contact sleeping) must still fall once it has its mass again.
+TEST(PhysicsKinematic, AMedalThatJoinedKinematicFallsOnceMadeDynamic) {
+    Rigidbody* medal = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        medal = &t.AddMedal(s, {0, 2.4f, 0});
+        medal->SetKinematic(true);
+    });
+    table.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(medal->position().y, 2.4f);
+    medal->SetKinematic(false);
+    table.Seconds(1.0f);
+    EXPECT_NEAR(medal->position().y, 2.0075f, 0.002f);
+}
+
+TEST(PhysicsLayers, AFrozenMedalRejoinedByALayerChangeFallsWhenItsSupportGoes) {
+    Rigidbody* medal = nullptr;
+    GameObject* plinth = nullptr;
+    TableFixture table([&](Scene& s, TableFixture& t) {
+        plinth = &TableFixture::AddBox(s, "Plinth", {0, 2.05f, 0}, {0.2f, 0.1f, 0.2f});
+        medal = &t.AddMedal(s, {0, 2.1075f, 0});
+    });
+    table.Seconds(1.0f);
+    ASSERT_TRUE(medal->IsSleeping());
+    table.scene().physics().SetLayerCollision(0, 5, false);  // takes every body of layer 0 out and back in
+    table.Steps(2);
+    plinth->SetActive(false);
+    table.Seconds(1.0f);
+    EXPECT_NEAR(medal->position().y, 2.0075f, 0.002f) << "it fell onto the table";
+}
+
 TEST(PhysicsDrop, AMedalDroppedAHundredTimesNeverEndsBelowTheTable) {
     Rigidbody* medal = nullptr;
     TableFixture table([&](Scene& s, TableFixture& t) { medal = &t.AddMedal(s, {0, 2.5f, 0}); });
