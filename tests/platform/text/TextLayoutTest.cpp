@@ -143,6 +143,9 @@ TEST(TextLayoutAtlas, GlyphsAreRasterisedOnceAndLooksAddLayers) {
 
 TEST(TextLayoutAtlas, AFullAtlasIsClearedAndTheTextStillComplete) {
     GlyphAtlas& atlas = FontLibrary::I().atlas();
+    // The atlas lives as long as the process: start it empty, so that the glyphs below fill it
+    // however many tests drew before.
+    atlas.Clear();
     const auto generation = atlas.generation();
     TextLayout layout;
     TextFormat f = Format({0.0f, 0.0f}, TextAnchor::UpperLeft);
