@@ -68,8 +68,6 @@ void PhysicsWorld::Step(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         if (bodies_[i].owner) bodies_[i].owner->BeforePhysicsStep();
     }
-    btVector3 up = -world_->getGravity();
-    up = up.fuzzyZero() ? btVector3(0, 1, 0) : up.normalized();
     for (int i = 0; i < n; ++i) {
         MoveKinematicBodies(btScalar(i + 1) / n);
         for (const Force& f : forces_) {
@@ -77,7 +75,7 @@ void PhysicsWorld::Step(float dt) {
             f.body->applyTorque(f.torque);
         }
         world_->stepSimulation(h, 0, h);
-        sleeping_->Update(*dispatcher_, h, up);
+        sleeping_->Update(*dispatcher_, h, world_->getGravity());
     }
     forces_.clear();
     for (Slot& s : bodies_) {
@@ -94,6 +92,7 @@ void PhysicsWorld::MoveKinematicBodies(float fraction) {
     for (Kinematic& k : kinematics_) {
         if (!k.moving) continue;
         btTransform pose = Between(k.from, k.to, fraction);
+        sleeping_->MoveCarried(*k.body, pose * k.body->getWorldTransform().inverse());
         k.body->setWorldTransform(pose);
         if (btMotionState* state = k.body->getMotionState()) state->setWorldTransform(pose);
     }
@@ -108,6 +107,7 @@ void PhysicsWorld::SleepStoppedKinematics() {
             continue;
         }
         if (k.body->getActivationState() == ISLAND_SLEEPING) continue;
+        sleeping_->Settle(*k.body);
         k.body->setLinearVelocity(btVector3(0, 0, 0));
         k.body->setAngularVelocity(btVector3(0, 0, 0));
         k.body->setInterpolationWorldTransform(k.body->getWorldTransform());
@@ -150,6 +150,7 @@ void PhysicsWorld::RemoveBody(btRigidBody& body) {
 }
 
 void PhysicsWorld::RemoveListed(const btRigidBody& body) {
+    sleeping_->Release(body);
     kinematics_.erase(std::remove_if(kinematics_.begin(), kinematics_.end(),
                                      [&](const Kinematic& k) { return k.body == &body; }),
                       kinematics_.end());
@@ -241,7 +242,10 @@ void PhysicsWorld::Teleport(btRigidBody& body, const btTransform& pose) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     body.setCenterOfMassTransform(pose);
-    if (Kinematic* k = FindKinematic(body)) k->from = k->to = pose;
+    if (Kinematic* k = FindKinematic(body)) {
+        k->from = k->to = pose;
+        sleeping_->Release(body);
+    }
     if (!Contains(body)) return;
     if (body.hasContactResponse()) sleeping_->WakeTouching(body, *dispatcher_);
     sleeping_->Wake(body);
