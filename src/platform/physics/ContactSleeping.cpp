@@ -154,16 +154,14 @@ bool ContactSleeping::StillRelativeTo(const btRigidBody& body, const btRigidBody
            angular.length2() < s.sleepAngularSpeed * s.sleepAngularSpeed;
 }
 
-void ContactSleeping::JudgeCarried(Record& self, const btRigidBody& other, const btPersistentManifold& m,
-                                   bool selfIsBody0) {
-    // Nothing between it and what moves with it changes.
-    if (&other == self.carrier || MovingFrame(other) == self.carrier) return;
+void ContactSleeping::JudgeStill(Record& self, const btRigidBody& other, const btPersistentManifold& m,
+                                 bool selfIsBody0) {
     const PhysicsSettings& s = settings_;
     for (int k = 0, n = m.getNumContacts(); k < n; ++k) {
         const btManifoldPoint& p = m.getContactPoint(k);
         const btVector3& at = selfIsBody0 ? p.m_positionWorldOnB : p.m_positionWorldOnA;
         btVector3 relative = VelocityAt(other, at) - VelocityAt(*self.body, at);
-        // Like a kinematic body, it would push through what it meets: any motion against it counts.
+        // It would push through what it meets, as a kinematic body does: any motion against it counts.
         if (relative.length2() > s.kinematicWakeSpeed * s.kinematicWakeSpeed || p.getDistance() < -s.wakePenetration) {
             Thaw(self);
             return;
@@ -177,11 +175,16 @@ void ContactSleeping::Judge(Record& self, const btCollisionObject& other, const 
     // Triggers push nothing.
     if (!o || !o->hasContactResponse() || !self.body->hasContactResponse()) return;
     if (self.carrier) {
-        JudgeCarried(self, *o, m, selfIsBody0);
-        return;
-    }
-    // Static bodies, frozen ones among them, never move, but what touches one cannot ride a carrier.
-    if (o->isStaticObject() && !o->isKinematicObject()) {
+        // Nothing between it and what moves with it changes.
+        if (o == self.carrier || MovingFrame(*o) == self.carrier) return;
+        // Still bodies and other kinematic ones move against its carrier. An awake body is judged
+        // below as a frozen body judges one: with the carrier, the carried body is a frozen one.
+        if (o->isStaticOrKinematicObject()) {
+            JudgeStill(self, *o, m, selfIsBody0);
+            return;
+        }
+    } else if (o->isStaticObject() && !o->isKinematicObject()) {
+        // Static bodies, frozen ones among them, never move, but what touches one cannot ride a carrier.
         self.mixedSupport = self.mixedSupport || !self.frozen;
         return;
     }

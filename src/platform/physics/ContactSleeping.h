@@ -89,7 +89,8 @@ private:
     static bool StillRelativeTo(const btRigidBody& body, const btRigidBody& frame, const PhysicsSettings& s);
     void Judge(Record& self, const btCollisionObject& other, const btPersistentManifold& m,
                bool selfIsBody0, const btVector3& up);
-    void JudgeCarried(Record& self, const btRigidBody& other, const btPersistentManifold& m, bool selfIsBody0);
+    // A carried body against a still body or another kinematic one, which move against its carrier.
+    void JudgeStill(Record& self, const btRigidBody& other, const btPersistentManifold& m, bool selfIsBody0);
 
     const PhysicsSettings& settings_;
     std::vector<Record> records_;
