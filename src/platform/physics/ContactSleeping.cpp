@@ -67,9 +67,22 @@ void ContactSleeping::WakeTouching(const btCollisionObject& body, btDispatcher& 
 }
 
 ContactSleeping::Record* ContactSleeping::Find(const btCollisionObject* object) {
+    return const_cast<Record*>(static_cast<const ContactSleeping*>(this)->Find(object));
+}
+
+const ContactSleeping::Record* ContactSleeping::Find(const btCollisionObject* object) const {
     int i = object->getUserIndex3();
     if (i < 0 || i >= static_cast<int>(records_.size()) || records_[i].body != object) return nullptr;
     return &records_[i];
+}
+
+bool ContactSleeping::RideTogether(const btCollisionObject& a, const btCollisionObject& b) const {
+    const Record* ra = Find(&a);
+    const Record* rb = Find(&b);
+    const btRigidBody* ca = ra ? ra->carrier : nullptr;
+    const btRigidBody* cb = rb ? rb->carrier : nullptr;
+    if (ca) return ca == cb || ca == &b;
+    return cb && cb == &a;
 }
 
 void ContactSleeping::Freeze(Record& r) {

@@ -40,6 +40,8 @@ public:
     bool Contains(const btRigidBody& body) const;
     void Wake(btRigidBody& body);
     bool IsFrozen(const btRigidBody& body) const;
+    // Whether the two move as one: a carried body and its carrier, or two with the same carrier.
+    bool RideTogether(const btCollisionObject& a, const btCollisionObject& b) const;
     // A body about to leave the world: wakes the frozen bodies that touch it, which would
     // otherwise hang in the air where it held them.
     void WakeTouching(const btCollisionObject& body, btDispatcher& dispatcher);
@@ -80,6 +82,7 @@ private:
     };
 
     Record* Find(const btCollisionObject* object);
+    const Record* Find(const btCollisionObject* object) const;
     void Freeze(Record& r);
     void Carry(Record& r, const btRigidBody& carrier);
     void Thaw(Record& r);

@@ -117,12 +117,12 @@ private:
 
     PhysicsSettings settings_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<ContactSleeping> sleeping_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<MedalDynamicsWorld> world_;
     std::unique_ptr<MedalCollision> medalCollision_;
-    std::unique_ptr<ContactSleeping> sleeping_;
     TriggerTracker triggers_;
     std::function<void(const TriggerTracker::Event&)> triggerHandler_;
     std::vector<Slot> bodies_;
