@@ -213,12 +213,14 @@ public:
             if (moving_) {
                 btTransform t = from_;
                 t.setOrigin(from_.getOrigin().lerp(to_.getOrigin(), btScalar(i + 1) / n));
+                sleeping_.MoveCarried(*shelf_, t * shelf_->getWorldTransform().inverse());
                 shelfState_->setWorldTransform(t);
             }
             world_.stepSimulation(dt / n, 0, dt / n);
-            sleeping_.Update(dispatcher_, dt / n, btVector3(0, 1, 0));
+            sleeping_.Update(dispatcher_, dt / n, world_.getGravity());
         }
-        if (!moving_) {
+        if (!moving_ && shelf_->getActivationState() != ISLAND_SLEEPING) {
+            sleeping_.Settle(*shelf_);
             shelf_->setLinearVelocity(btVector3(0, 0, 0));
             shelf_->forceActivationState(ISLAND_SLEEPING);
         }

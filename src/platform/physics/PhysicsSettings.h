@@ -88,7 +88,10 @@ struct PhysicsSettings {
     // A kinematic body moving at the contact point faster than this (per s, in any direction: a
     // shelf sliding under or past a medal carries or drags it) wakes a frozen body. The shelf turns
     // round at speed zero; any larger value lets it sink into still medals at the ends of its
-    // stroke, where it meets them, and leaves medals on its top behind.
+    // stroke, where it meets them, and leaves medals on its top behind. A medal carried asleep on
+    // the shelf (see ContactSleeping) is such a moving body to what it meets: it wakes when a still
+    // or kinematic body other than its carrier moves against it faster than this, and otherwise by
+    // the same speeds and depths as a frozen medal, measured against the shelf's motion.
     float kinematicWakeSpeed = 0.001f;
 
     // Medal contacts. A medal face counts as lying on a face when the two normals are within

@@ -8,6 +8,7 @@
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
+#include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/MedalDynamicsWorld.h"
 
 namespace medal {
@@ -30,13 +31,13 @@ btTransform Between(const btTransform& a, const btTransform& b, btScalar f) {
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings),
       config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      sleeping_(std::make_unique<ContactSleeping>(settings_)),
+      dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), *sleeping_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),
                                                    settings_)),
-      medalCollision_(std::make_unique<MedalCollision>(settings_)),
-      sleeping_(std::make_unique<ContactSleeping>(settings_)) {
+      medalCollision_(std::make_unique<MedalCollision>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
     medalCollision_->Register(*dispatcher_, *config_);
     CompoundContactAlgorithm::Register(*dispatcher_);
@@ -68,8 +69,6 @@ void PhysicsWorld::Step(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         if (bodies_[i].owner) bodies_[i].owner->BeforePhysicsStep();
     }
-    btVector3 up = -world_->getGravity();
-    up = up.fuzzyZero() ? btVector3(0, 1, 0) : up.normalized();
     for (int i = 0; i < n; ++i) {
         MoveKinematicBodies(btScalar(i + 1) / n);
         for (const Force& f : forces_) {
@@ -77,7 +76,7 @@ void PhysicsWorld::Step(float dt) {
             f.body->applyTorque(f.torque);
         }
         world_->stepSimulation(h, 0, h);
-        sleeping_->Update(*dispatcher_, h, up);
+        sleeping_->Update(*dispatcher_, h, world_->getGravity());
     }
     forces_.clear();
     for (Slot& s : bodies_) {
@@ -94,6 +93,7 @@ void PhysicsWorld::MoveKinematicBodies(float fraction) {
     for (Kinematic& k : kinematics_) {
         if (!k.moving) continue;
         btTransform pose = Between(k.from, k.to, fraction);
+        sleeping_->MoveCarried(*k.body, pose * k.body->getWorldTransform().inverse());
         k.body->setWorldTransform(pose);
         if (btMotionState* state = k.body->getMotionState()) state->setWorldTransform(pose);
     }
@@ -108,6 +108,7 @@ void PhysicsWorld::SleepStoppedKinematics() {
             continue;
         }
         if (k.body->getActivationState() == ISLAND_SLEEPING) continue;
+        sleeping_->Settle(*k.body);
         k.body->setLinearVelocity(btVector3(0, 0, 0));
         k.body->setAngularVelocity(btVector3(0, 0, 0));
         k.body->setInterpolationWorldTransform(k.body->getWorldTransform());
@@ -150,6 +151,7 @@ void PhysicsWorld::RemoveBody(btRigidBody& body) {
 }
 
 void PhysicsWorld::RemoveListed(const btRigidBody& body) {
+    sleeping_->Release(body);
     kinematics_.erase(std::remove_if(kinematics_.begin(), kinematics_.end(),
                                      [&](const Kinematic& k) { return k.body == &body; }),
                       kinematics_.end());
@@ -241,7 +243,10 @@ void PhysicsWorld::Teleport(btRigidBody& body, const btTransform& pose) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     body.setCenterOfMassTransform(pose);
-    if (Kinematic* k = FindKinematic(body)) k->from = k->to = pose;
+    if (Kinematic* k = FindKinematic(body)) {
+        k->from = k->to = pose;
+        sleeping_->Release(body);
+    }
     if (!Contains(body)) return;
     if (body.hasContactResponse()) sleeping_->WakeTouching(body, *dispatcher_);
     sleeping_->Wake(body);

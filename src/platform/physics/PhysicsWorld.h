@@ -24,7 +24,8 @@ class ContactSleeping;
 
 // One Bullet world per scene, stepped by the frame loop one fixed step at a time. Each step runs
 // the configured substeps, moves kinematic bodies smoothly through them (so that what rests on
-// them rides along), keeps contact sleeping and reports trigger pairs once per step. Bodies are
+// them rides along, and what contact sleeping carries on them moves with them), keeps contact
+// sleeping and reports trigger pairs once per step. Bodies are
 // Bullet rigid bodies owned by the caller (the physics components); the world holds them while
 // they are enabled and lets go without freeing them. Uses each body's userIndex.
 class PhysicsWorld {
@@ -117,12 +118,12 @@ private:
 
     PhysicsSettings settings_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<ContactSleeping> sleeping_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<MedalDynamicsWorld> world_;
     std::unique_ptr<MedalCollision> medalCollision_;
-    std::unique_ptr<ContactSleeping> sleeping_;
     TriggerTracker triggers_;
     std::function<void(const TriggerTracker::Event&)> triggerHandler_;
     std::vector<Slot> bodies_;
