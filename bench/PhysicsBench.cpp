@@ -239,39 +239,43 @@ private:
 };
 
 // Real overlap of resting medals, from GJK on the shapes without their margins (a manifold's
-// depth is not the real overlap), and of medals with the table top.
+// depth is not the real overlap), and of medals with the table top, from GJK on the table's slab:
+// a medal tipping over the front edge has its lowest point out beyond the edge, below the top.
 struct Overlap {
     double max = 0;
     double mean = 0;
 };
+
+// Signed distance of two convex shapes, margins left out (negative inside).
+btScalar Distance(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b, const btTransform& bPose) {
+    btGjkEpaSolver2::sResults r;
+    btGjkEpaSolver2::SignedDistance(&a, aPose, &b, bPose, btVector3(1, 0, 0), r);
+    return r.distance - a.getMargin() - b.getMargin();
+}
 
 Overlap MeasureOverlap(TableScenario& scenario, TableDriver& driver, const TableLayout& layout,
                        const btCylinderShape& shape) {
     std::vector<int> on = scenario.MedalsOnTable();
     std::vector<btTransform> poses;
     for (int i : on) poses.push_back(driver.Read(i).pose);
+    const TableBox top = StaticBoxes(layout)[0];
+    btBoxShape table(top.half);
+    table.setMargin(0);
+    const btTransform tablePose = BoxPose(top.center);
     Overlap o;
     int touching = 0;
     btScalar reach = 2 * layout.medalRadius + 0.005f;
+    auto add = [&o, &touching](btScalar distance) {
+        if (distance > 0.0005) return;
+        o.max = std::max(o.max, double(-distance));
+        o.mean += std::max(0.0, double(-distance));
+        ++touching;
+    };
     for (size_t i = 0; i < poses.size(); ++i) {
-        const btVector3 a = poses[i].getBasis().getColumn(1);
-        btScalar low = poses[i].getOrigin().y() - (layout.medalHalfHeight * std::fabs(a.y()) +
-                                                   layout.medalRadius * std::sqrt(std::max(0.0f, 1 - a.y() * a.y())));
-        double table = layout.tableTop - low;
-        if (table > -0.0005) {
-            o.max = std::max(o.max, table);
-            o.mean += std::max(0.0, table);
-            ++touching;
-        }
+        if (poses[i].getOrigin().y() - layout.tableTop < reach) add(Distance(shape, poses[i], table, tablePose));
         for (size_t j = i + 1; j < poses.size(); ++j) {
             if ((poses[i].getOrigin() - poses[j].getOrigin()).length2() > reach * reach) continue;
-            btGjkEpaSolver2::sResults r;
-            btGjkEpaSolver2::SignedDistance(&shape, poses[i], &shape, poses[j], btVector3(1, 0, 0), r);
-            double d = r.distance - 2 * shape.getMargin();
-            if (d > 0.0005) continue;
-            o.max = std::max(o.max, -d);
-            o.mean += std::max(0.0, -d);
-            ++touching;
+            add(Distance(shape, poses[i], shape, poses[j]));
         }
     }
     if (touching) o.mean /= touching;
