@@ -30,16 +30,16 @@ void Store(float* to, const btVector3& v, float fourth) {
 // Velocity change of the row's two bodies along its direction since the iterations began, as the
 // two sums Bullet forms, each added up in Bullet's order (x + y, then + z) so that the result is
 // bit for bit Bullet's: the pile is chaotic enough that a rounding difference changes how it falls.
-void RowVelocities(const Velocity& a, const Velocity& b, const Row& c, float& onA, float& onB) {
+inline __attribute__((always_inline)) void RowVelocities(const Velocity& a, const Velocity& b, const Row& c,
+                                                         float& onA, float& onB) {
     __m128 p0 = _mm_mul_ps(Xyz(c.normalA), _mm_load_ps(a.linear));
     __m128 p1 = _mm_mul_ps(Xyz(c.turnA), _mm_load_ps(a.angular));
     __m128 p2 = _mm_mul_ps(Xyz(c.normalB), _mm_load_ps(b.linear));
     __m128 p3 = _mm_mul_ps(Xyz(c.turnB), _mm_load_ps(b.angular));
     _MM_TRANSPOSE4_PS(p0, p1, p2, p3);
-    alignas(16) float dots[4];
-    _mm_store_ps(dots, _mm_add_ps(_mm_add_ps(p0, p1), p2));
-    onA = dots[0] + dots[1];
-    onB = dots[2] + dots[3];
+    const __m128 dots = _mm_add_ps(_mm_add_ps(p0, p1), p2);
+    onA = _mm_cvtss_f32(_mm_add_ss(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(1, 1, 1, 1))));
+    onB = _mm_cvtss_f32(_mm_add_ss(_mm_movehl_ps(dots, dots), _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 3, 3, 3))));
 }
 
 void Apply(Velocity& body, const float* linear, const float* angular, float impulse) {
@@ -66,7 +66,7 @@ inline __attribute__((always_inline)) float SolveRow(Velocity& a, Velocity& b, R
     c.applied = _mm_cvtss_f32(clamped);
     Apply(a, c.linearA, c.angularA, impulse);
     Apply(b, c.linearB, c.angularB, impulse);
-    float residual = impulse * (1.0f / c.jacDiagInv);
+    float residual = impulse * c.inverseJacDiag;
     return residual * residual;
 }
 
@@ -216,17 +216,44 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
     }
 }
 
+// Bullet's shuffle with its btRandInt2 inline and without its 64-bit division: the same linear
+// congruential step and folding, and the remainder by n from a multiplication by 2^64 / n (exact
+// for every 32-bit number and divisor), so that the orders are Bullet's. The division was a sixth
+// of the iterations' time; the seed stays in a register until the order is done.
 void MedalConstraintSolver::Shuffle(btAlignedObjectArray<int>& order, int count) {
+    for (auto n = static_cast<std::uint64_t>(reciprocals_.size()) + 1; n <= static_cast<std::uint64_t>(count); ++n) {
+        reciprocals_.push_back(UINT64_MAX / n + 1);
+    }
+    auto seed = static_cast<std::uint32_t>(m_btSeed2);
     for (int j = 0; j < count; ++j) {
-        int swap = btRandInt2(j + 1);
+        seed = seed * 1664525u + 1013904223u;
+        std::uint32_t r = seed;
+        const auto n = static_cast<std::uint32_t>(j + 1);
+        if (n <= 0x10000u) {
+            r ^= r >> 16;
+            if (n <= 0x100u) {
+                r ^= r >> 8;
+                if (n <= 0x10u) {
+                    r ^= r >> 4;
+                    if (n <= 0x4u) {
+                        r ^= r >> 2;
+                        if (n <= 0x2u) r ^= r >> 1;
+                    }
+                }
+            }
+        }
+        const std::uint64_t fraction = reciprocals_[j] * r;
+        const auto swap = static_cast<int>((static_cast<unsigned __int128>(fraction) * n) >> 64);
         std::swap(order[j], order[swap]);
     }
+    m_btSeed2 = seed;
 }
 
 void MedalConstraintSolver::Pack() {
     const int contacts = m_tmpSolverContactConstraintPool.size();
     const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
-    rows_.resizeNoInitialize(contacts + frictions);
+    // Grown, never shrunk: every row used is written below.
+    if (static_cast<int>(rows_.size()) < contacts + frictions) rows_.resize(contacts + frictions);
     for (int i = 0; i < contacts + frictions; ++i) {
         const btSolverConstraint& c =
             i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
@@ -239,12 +266,12 @@ void MedalConstraintSolver::Pack() {
                      c.m_angularComponentA);
         StoreRowSide(r.linearB, r.angularB, m_tmpSolverBodyPool[c.m_solverBodyIdB], c.m_contactNormal2,
                      c.m_angularComponentB);
-        r.lower = c.m_lowerLimit;
-        r.friction = c.m_friction;
+        r.limit = i < contacts ? c.m_lowerLimit : c.m_friction;
+        r.inverseJacDiag = 1.0f / c.m_jacDiagABInv;
         r.bodyA = c.m_solverBodyIdA;
         r.bodyB = c.m_solverBodyIdB;
     }
-    velocities_.resizeNoInitialize(m_tmpSolverBodyPool.size());
+    if (static_cast<int>(velocities_.size()) < m_tmpSolverBodyPool.size()) velocities_.resize(m_tmpSolverBodyPool.size());
     for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
         const btSolverBody& b = m_tmpSolverBodyPool[i];
         Store(velocities_[i].linear, b.m_deltaLinearVelocity, 0);
@@ -254,7 +281,8 @@ void MedalConstraintSolver::Pack() {
 
 void MedalConstraintSolver::Unpack() {
     const int contacts = m_tmpSolverContactConstraintPool.size();
-    for (int i = 0; i < rows_.size(); ++i) {
+    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    for (int i = 0; i < contacts + frictions; ++i) {
         btSolverConstraint& c =
             i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
         c.m_appliedImpulse = rows_[i].applied;
@@ -277,9 +305,21 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
         Shuffle(m_orderFrictionConstraintPool, patchCount);
     }
     float residual = 0;
+    const int* order = &m_orderTmpConstraintPool[0];
+    constexpr int kAhead = 8;
     for (int j = 0; j < contacts; ++j) {
-        Row& c = rows_[m_orderTmpConstraintPool[j]];
-        residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.lower, SIMD_INFINITY));
+        if (j + kAhead < contacts) {
+            const char* next = reinterpret_cast<const char*>(&rows_[order[j + kAhead]]);
+            _mm_prefetch(next, _MM_HINT_T0);
+            _mm_prefetch(next + 64, _MM_HINT_T0);
+        }
+        if (j + kAhead / 2 < contacts) {
+            const Row& next = rows_[order[j + kAhead / 2]];
+            _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyA]), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyB]), _MM_HINT_T0);
+        }
+        Row& c = rows_[order[j]];
+        residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.limit, SIMD_INFINITY));
     }
     for (int j = 0; j < patchCount; ++j) {
         const Patch& p = patches_[m_orderFrictionConstraintPool[j]];
@@ -290,7 +330,7 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
         Velocity& a = velocities_[rows[0].bodyA];
         Velocity& b = velocities_[rows[0].bodyB];
         for (int k = 0; k < p.frictionCount; ++k) {
-            float limit = rows[k].friction * normal;
+            float limit = rows[k].limit * normal;
             residual = std::max(residual, SolveRow(a, b, rows[k], -limit, limit));
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -26,21 +27,24 @@ public:
 
     // A row as the iterations read it: Bullet's directions with the scalars in their fourth lanes,
     // and the velocity change per unit impulse on each body (Bullet's inverse mass and linear
-    // factor times the normal, its angular component times the angular factor).
-    struct alignas(16) Row {
+    // factor times the normal, its angular component times the angular factor). A contact row's
+    // limit is its lower limit, a friction row's its friction coefficient. Aligned to a cache
+    // line, a row is two lines.
+    struct alignas(64) Row {
         float normalA[3], rhs;
         float turnA[3], cfm;
         float normalB[3], jacDiagInv;
         float turnB[3], applied;
-        float linearA[3], lower;
-        float angularA[3], friction;
+        float linearA[3], limit;
+        // The residual of Bullet's early stop is the impulse divided by jacDiagInv.
+        float angularA[3], inverseJacDiag;
         float linearB[3];
         int bodyA;
         float angularB[3];
         int bodyB;
     };
     // A solver body's velocity changes; the fourth lanes stay zero.
-    struct alignas(16) Velocity {
+    struct alignas(32) Velocity {
         float linear[4];
         float angular[4];
     };
@@ -79,8 +83,10 @@ private:
     bool patched_ = false;
     std::vector<Patch> patches_;
     // The contact rows, then the friction rows, in the pools' order.
-    btAlignedObjectArray<Row> rows_;
-    btAlignedObjectArray<Velocity> velocities_;
+    std::vector<Row> rows_;
+    std::vector<Velocity> velocities_;
+    // reciprocals_[n - 1] is 2^64 / n rounded up, for the remainder by n of the shuffles.
+    std::vector<std::uint64_t> reciprocals_;
 };
 
 }  // namespace medal
