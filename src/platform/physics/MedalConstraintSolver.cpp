@@ -249,34 +249,89 @@ void MedalConstraintSolver::Shuffle(btAlignedObjectArray<int>& order, int count)
     m_btSeed2 = seed;
 }
 
+void MedalConstraintSolver::PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const {
+    Store(r.normalA, c.m_contactNormal1, rhs);
+    Store(r.turnA, c.m_relpos1CrossNormal, c.m_cfm);
+    Store(r.normalB, c.m_contactNormal2, c.m_jacDiagABInv);
+    Store(r.turnB, c.m_relpos2CrossNormal, applied);
+    StoreRowSide(r.linearA, r.angularA, m_tmpSolverBodyPool[c.m_solverBodyIdA], c.m_contactNormal1,
+                 c.m_angularComponentA);
+    StoreRowSide(r.linearB, r.angularB, m_tmpSolverBodyPool[c.m_solverBodyIdB], c.m_contactNormal2,
+                 c.m_angularComponentB);
+    r.limit = limit;
+    r.inverseJacDiag = 1.0f / c.m_jacDiagABInv;
+    r.bodyA = c.m_solverBodyIdA;
+    r.bodyB = c.m_solverBodyIdB;
+}
+
+void MedalConstraintSolver::PackVelocities(bool push) {
+    if (static_cast<int>(velocities_.size()) < m_tmpSolverBodyPool.size()) velocities_.resize(m_tmpSolverBodyPool.size());
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        const btSolverBody& b = m_tmpSolverBodyPool[i];
+        Store(velocities_[i].linear, push ? b.m_pushVelocity : b.m_deltaLinearVelocity, 0);
+        Store(velocities_[i].angular, push ? b.m_turnVelocity : b.m_deltaAngularVelocity, 0);
+    }
+}
+
+void MedalConstraintSolver::UnpackVelocities(bool push) {
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        btSolverBody& b = m_tmpSolverBodyPool[i];
+        const Velocity& v = velocities_[i];
+        (push ? b.m_pushVelocity : b.m_deltaLinearVelocity).setValue(v.linear[0], v.linear[1], v.linear[2]);
+        (push ? b.m_turnVelocity : b.m_deltaAngularVelocity).setValue(v.angular[0], v.angular[1], v.angular[2]);
+    }
+}
+
+void MedalConstraintSolver::SolveSplitImpulse(const btContactSolverInfo& info) {
+    if (!info.m_splitImpulse) return;
+    // Bullet's split impulse pass: the contact rows in the pools' order, each pushing its bodies
+    // apart by its penetration impulse, over the same compact rows (the penetration impulse as the
+    // right-hand side, the push impulse as the applied one) and the bodies' push and turn
+    // velocities. A row without penetration impulse does nothing in Bullet and is left out.
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    int count = 0;
+    for (int i = 0; i < contacts; ++i) count += m_tmpSolverContactConstraintPool[i].m_rhsPenetration != 0;
+    if (count == 0) return;
+    if (static_cast<int>(rows_.size()) < count) rows_.resize(count);
+    int next = 0;
+    for (int i = 0; i < contacts; ++i) {
+        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
+        if (c.m_rhsPenetration != 0) PackRow(rows_[next++], c, c.m_rhsPenetration, c.m_appliedPushImpulse, c.m_lowerLimit);
+    }
+    PackVelocities(true);
+    // An iteration that moves nothing leaves the next one nothing to do: Bullet's early stop
+    // saves time without changing the result.
+    for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
+        float residual = 0;
+        for (int j = 0; j < count; ++j) {
+            Row& c = rows_[j];
+            residual =
+                std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.limit, SIMD_INFINITY));
+        }
+        if (residual <= info.m_leastSquaresResidualThreshold) break;
+    }
+    UnpackVelocities(true);
+    next = 0;
+    for (int i = 0; i < contacts; ++i) {
+        btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
+        if (c.m_rhsPenetration != 0) c.m_appliedPushImpulse = rows_[next++].applied;
+    }
+}
+
 void MedalConstraintSolver::Pack() {
     const int contacts = m_tmpSolverContactConstraintPool.size();
     const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
     // Grown, never shrunk: every row used is written below.
     if (static_cast<int>(rows_.size()) < contacts + frictions) rows_.resize(contacts + frictions);
-    for (int i = 0; i < contacts + frictions; ++i) {
-        const btSolverConstraint& c =
-            i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
-        Row& r = rows_[i];
-        Store(r.normalA, c.m_contactNormal1, c.m_rhs);
-        Store(r.turnA, c.m_relpos1CrossNormal, c.m_cfm);
-        Store(r.normalB, c.m_contactNormal2, c.m_jacDiagABInv);
-        Store(r.turnB, c.m_relpos2CrossNormal, c.m_appliedImpulse);
-        StoreRowSide(r.linearA, r.angularA, m_tmpSolverBodyPool[c.m_solverBodyIdA], c.m_contactNormal1,
-                     c.m_angularComponentA);
-        StoreRowSide(r.linearB, r.angularB, m_tmpSolverBodyPool[c.m_solverBodyIdB], c.m_contactNormal2,
-                     c.m_angularComponentB);
-        r.limit = i < contacts ? c.m_lowerLimit : c.m_friction;
-        r.inverseJacDiag = 1.0f / c.m_jacDiagABInv;
-        r.bodyA = c.m_solverBodyIdA;
-        r.bodyB = c.m_solverBodyIdB;
+    for (int i = 0; i < contacts; ++i) {
+        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
+        PackRow(rows_[i], c, c.m_rhs, c.m_appliedImpulse, c.m_lowerLimit);
     }
-    if (static_cast<int>(velocities_.size()) < m_tmpSolverBodyPool.size()) velocities_.resize(m_tmpSolverBodyPool.size());
-    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
-        const btSolverBody& b = m_tmpSolverBodyPool[i];
-        Store(velocities_[i].linear, b.m_deltaLinearVelocity, 0);
-        Store(velocities_[i].angular, b.m_deltaAngularVelocity, 0);
+    for (int i = 0; i < frictions; ++i) {
+        const btSolverConstraint& c = m_tmpSolverContactFrictionConstraintPool[i];
+        PackRow(rows_[contacts + i], c, c.m_rhs, c.m_appliedImpulse, c.m_friction);
     }
+    PackVelocities(false);
 }
 
 void MedalConstraintSolver::Unpack() {
@@ -287,12 +342,7 @@ void MedalConstraintSolver::Unpack() {
             i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
         c.m_appliedImpulse = rows_[i].applied;
     }
-    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
-        btSolverBody& b = m_tmpSolverBodyPool[i];
-        const Velocity& v = velocities_[i];
-        b.m_deltaLinearVelocity.setValue(v.linear[0], v.linear[1], v.linear[2]);
-        b.m_deltaAngularVelocity.setValue(v.angular[0], v.angular[1], v.angular[2]);
-    }
+    UnpackVelocities(false);
 }
 
 float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
@@ -346,8 +396,7 @@ btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObj
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
     }
-    solveGroupCacheFriendlySplitImpulseIterations(bodies, numBodies, manifolds, numManifolds, constraints,
-                                                  numConstraints, info, debugDrawer);
+    SolveSplitImpulse(info);
     Pack();
     // Bullet's loop: stop once an iteration's residual is within the threshold.
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {

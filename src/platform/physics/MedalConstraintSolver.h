@@ -74,6 +74,11 @@ private:
     void AddTwist(Patch& patch, const btVector3& normal, const btVector3& centre, btManifoldPoint& cp,
                   btCollisionObject* objA, btCollisionObject* objB, btScalar relaxation);
     void Shuffle(btAlignedObjectArray<int>& order, int count);
+    void PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const;
+    // The bodies' push and turn velocities for the split impulse pass, else their velocity changes.
+    void PackVelocities(bool push);
+    void UnpackVelocities(bool push);
+    void SolveSplitImpulse(const btContactSolverInfo& info);
     void Pack();
     float SolveIteration(const btContactSolverInfo& info);
     void Unpack();
