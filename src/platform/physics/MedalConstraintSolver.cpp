@@ -28,47 +28,55 @@ void Store(float* to, const btVector3& v, float fourth) {
 }
 
 // Velocity change of the row's two bodies along its direction since the iterations began, as the
-// two sums Bullet forms, each added up in Bullet's order (x + y, then + z) so that the result is
-// bit for bit Bullet's: the pile is chaotic enough that a rounding difference changes how it falls.
-inline __attribute__((always_inline)) void RowVelocities(const Velocity& a, const Velocity& b, const Row& c,
-                                                         float& onA, float& onB) {
-    __m128 p0 = _mm_mul_ps(Xyz(c.normalA), _mm_load_ps(a.linear));
-    __m128 p1 = _mm_mul_ps(Xyz(c.turnA), _mm_load_ps(a.angular));
-    __m128 p2 = _mm_mul_ps(Xyz(c.normalB), _mm_load_ps(b.linear));
-    __m128 p3 = _mm_mul_ps(Xyz(c.turnB), _mm_load_ps(b.angular));
+// two sums Bullet forms (in lanes 0 and 1), each added up in Bullet's order (x + y, then + z) so
+// that the result is bit for bit Bullet's: the pile is chaotic enough that a rounding difference
+// changes how it falls. The fourth lanes of the products, a row scalar times a velocity's zero,
+// end up in the transposed fourth vector, which is not summed.
+inline __attribute__((always_inline)) __m128 RowVelocities(const Velocity& a, const Velocity& b, const Row& c) {
+    __m128 p0 = _mm_mul_ps(_mm_load_ps(c.normalA), _mm_load_ps(a.linear));
+    __m128 p1 = _mm_mul_ps(_mm_load_ps(c.turnA), _mm_load_ps(a.angular));
+    __m128 p2 = _mm_mul_ps(_mm_load_ps(c.normalB), _mm_load_ps(b.linear));
+    __m128 p3 = _mm_mul_ps(_mm_load_ps(c.turnB), _mm_load_ps(b.angular));
     _MM_TRANSPOSE4_PS(p0, p1, p2, p3);
     const __m128 dots = _mm_add_ps(_mm_add_ps(p0, p1), p2);
-    onA = _mm_cvtss_f32(_mm_add_ss(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(1, 1, 1, 1))));
-    onB = _mm_cvtss_f32(_mm_add_ss(_mm_movehl_ps(dots, dots), _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 3, 3, 3))));
+    // Lanes 0 and 1 of dots hold A's two dot products, lanes 2 and 3 B's.
+    const __m128 firsts = _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 seconds = _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm_add_ps(firsts, seconds);
 }
 
-void Apply(Velocity& body, const float* linear, const float* angular, float impulse) {
-    __m128 j = _mm_set1_ps(impulse);
+inline __attribute__((always_inline)) void Apply(Velocity& body, const float* linear, const float* angular,
+                                                 __m128 j) {
     _mm_store_ps(body.linear, _mm_add_ps(_mm_load_ps(body.linear), _mm_mul_ps(Xyz(linear), j)));
     _mm_store_ps(body.angular, _mm_add_ps(_mm_load_ps(body.angular), _mm_mul_ps(Xyz(angular), j)));
 }
 
-// One row clamped to [lower, upper]; returns the squared velocity change it made, which the
-// solver's early stop compares.
-inline __attribute__((always_inline)) float SolveRow(Velocity& a, Velocity& b, Row& c, float lower, float upper) {
-    float onA, onB;
-    RowVelocities(a, b, c, onA, onB);
-    float impulse = c.rhs - c.applied * c.cfm;
-    impulse -= onA * c.jacDiagInv;
-    impulse -= onB * c.jacDiagInv;
+// One row clamped to [lower, upper] (lane 0); returns in lane 0 the squared velocity change it
+// made, which the solver's early stop compares. All in registers: a float set into a vector goes
+// through an integer register on the way.
+inline __attribute__((always_inline)) __m128 SolveRow(Velocity& a, Velocity& b, Row& c, __m128 lower, __m128 upper) {
+    const __m128 on = RowVelocities(a, b, c);
+    const __m128 applied = _mm_load_ss(&c.applied);
+    const __m128 jacDiagInv = _mm_load_ss(&c.jacDiagInv);
+    __m128 impulse = _mm_sub_ss(_mm_load_ss(&c.rhs), _mm_mul_ss(applied, _mm_load_ss(&c.cfm)));
+    impulse = _mm_sub_ss(impulse, _mm_mul_ss(on, jacDiagInv));
+    impulse = _mm_sub_ss(impulse, _mm_mul_ss(_mm_shuffle_ps(on, on, _MM_SHUFFLE(1, 1, 1, 1)), jacDiagInv));
     // Clamped without a branch: in a shuffled pile whether a row clamps is a coin toss each time,
     // and a mispredicted branch costs more than the row's arithmetic.
-    const __m128 sum = _mm_set_ss(c.applied + impulse);
-    const __m128 clamped = _mm_min_ss(_mm_max_ss(sum, _mm_set_ss(lower)), _mm_set_ss(upper));
+    const __m128 sum = _mm_add_ss(applied, impulse);
+    const __m128 clamped = _mm_min_ss(_mm_max_ss(sum, lower), upper);
     const __m128 cut = _mm_cmpneq_ss(clamped, sum);
-    impulse = _mm_cvtss_f32(_mm_or_ps(_mm_and_ps(cut, _mm_sub_ss(clamped, _mm_set_ss(c.applied))),
-                                      _mm_andnot_ps(cut, _mm_set_ss(impulse))));
-    c.applied = _mm_cvtss_f32(clamped);
-    Apply(a, c.linearA, c.angularA, impulse);
-    Apply(b, c.linearB, c.angularB, impulse);
-    float residual = impulse * c.inverseJacDiag;
-    return residual * residual;
+    impulse = _mm_or_ps(_mm_and_ps(cut, _mm_sub_ss(clamped, applied)), _mm_andnot_ps(cut, impulse));
+    _mm_store_ss(&c.applied, clamped);
+    const __m128 j = _mm_shuffle_ps(impulse, impulse, _MM_SHUFFLE(0, 0, 0, 0));
+    Apply(a, c.linearA, c.angularA, j);
+    Apply(b, c.linearB, c.angularB, j);
+    const __m128 residual = _mm_mul_ss(impulse, _mm_load_ss(&c.inverseJacDiag));
+    return _mm_mul_ss(residual, residual);
 }
+
+// std::max(residual, row) in lane 0: maxss keeps its second operand when the first is not larger.
+inline __m128 Larger(__m128 residual, __m128 row) { return _mm_max_ss(row, residual); }
 
 // Bullet applies an impulse j of a row to a body as j x normal x inverse mass x linear factor and
 // j x angular component x angular factor; with the factors multiplied in first the result is the
@@ -301,14 +309,15 @@ void MedalConstraintSolver::SolveSplitImpulse(const btContactSolverInfo& info) {
     PackVelocities(true);
     // An iteration that moves nothing leaves the next one nothing to do: Bullet's early stop
     // saves time without changing the result.
+    const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
-        float residual = 0;
+        __m128 residual = _mm_setzero_ps();
         for (int j = 0; j < count; ++j) {
             Row& c = rows_[j];
-            residual =
-                std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.limit, SIMD_INFINITY));
+            residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c,
+                                                 _mm_load_ss(&c.limit), infinity));
         }
-        if (residual <= info.m_leastSquaresResidualThreshold) break;
+        if (_mm_cvtss_f32(residual) <= info.m_leastSquaresResidualThreshold) break;
     }
     UnpackVelocities(true);
     next = 0;
@@ -354,7 +363,8 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
         Shuffle(m_orderTmpConstraintPool, contacts);
         Shuffle(m_orderFrictionConstraintPool, patchCount);
     }
-    float residual = 0;
+    __m128 residual = _mm_setzero_ps();
+    const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
     const int* order = &m_orderTmpConstraintPool[0];
     constexpr int kAhead = 8;
     for (int j = 0; j < contacts; ++j) {
@@ -369,7 +379,7 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
             _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyB]), _MM_HINT_T0);
         }
         Row& c = rows_[order[j]];
-        residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.limit, SIMD_INFINITY));
+        residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
     }
     for (int j = 0; j < patchCount; ++j) {
         const Patch& p = patches_[m_orderFrictionConstraintPool[j]];
@@ -381,10 +391,10 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
         Velocity& b = velocities_[rows[0].bodyB];
         for (int k = 0; k < p.frictionCount; ++k) {
             float limit = rows[k].limit * normal;
-            residual = std::max(residual, SolveRow(a, b, rows[k], -limit, limit));
+            residual = Larger(residual, SolveRow(a, b, rows[k], _mm_set_ss(-limit), _mm_set_ss(limit)));
         }
     }
-    return residual;
+    return _mm_cvtss_f32(residual);
 }
 
 btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
