@@ -82,7 +82,7 @@ inline __m128 Larger(__m128 residual, __m128 row) { return _mm_max_ss(row, resid
 // j x angular component x angular factor; with the factors multiplied in first the result is the
 // same for factors of one, which every body of the table has. A body without an original (Bullet's
 // shared fixed body) takes no impulse.
-void StoreRowSide(float* linear, float* angular, const btSolverBody& body, const btVector3& normal,
+inline __attribute__((always_inline)) void StoreRowSide(float* linear, float* angular, const btSolverBody& body, const btVector3& normal,
                   const btVector3& angularComponent) {
     btVector3 zero(0, 0, 0);
     bool moves = body.m_originalBody != nullptr;
@@ -366,23 +366,31 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     __m128 residual = _mm_setzero_ps();
     const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
     const int* order = &m_orderTmpConstraintPool[0];
-    constexpr int kAhead = 8;
+    const int ahead = settings_.solverPrefetchDistance;
     for (int j = 0; j < contacts; ++j) {
-        if (j + kAhead < contacts) {
-            const char* next = reinterpret_cast<const char*>(&rows_[order[j + kAhead]]);
+        if (j + ahead < contacts) {
+            const char* next = reinterpret_cast<const char*>(&rows_[order[j + ahead]]);
             _mm_prefetch(next, _MM_HINT_T0);
             _mm_prefetch(next + 64, _MM_HINT_T0);
         }
-        if (j + kAhead / 2 < contacts) {
-            const Row& next = rows_[order[j + kAhead / 2]];
+        if (j + ahead / 2 < contacts) {
+            const Row& next = rows_[order[j + ahead / 2]];
             _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyA]), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyB]), _MM_HINT_T0);
         }
         Row& c = rows_[order[j]];
         residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
     }
+    const int* patchOrder = &m_orderFrictionConstraintPool[0];
     for (int j = 0; j < patchCount; ++j) {
-        const Patch& p = patches_[m_orderFrictionConstraintPool[j]];
+        if (j + ahead < patchCount) {
+            const Patch& next = patches_[patchOrder[j + ahead]];
+            const char* friction = reinterpret_cast<const char*>(&rows_[contacts + next.firstFriction]);
+            _mm_prefetch(friction, _MM_HINT_T0);
+            _mm_prefetch(friction + 64, _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(&rows_[next.firstContact]), _MM_HINT_T0);
+        }
+        const Patch& p = patches_[patchOrder[j]];
         float normal = 0;
         for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) normal += rows_[k].applied;
         if (!(normal > 0)) continue;
