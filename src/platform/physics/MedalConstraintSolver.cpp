@@ -224,39 +224,6 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
     }
 }
 
-// Bullet's shuffle with its btRandInt2 inline and without its 64-bit division: the same linear
-// congruential step and folding, and the remainder by n from a multiplication by 2^64 / n (exact
-// for every 32-bit number and divisor), so that the orders are Bullet's. The division was a sixth
-// of the iterations' time; the seed stays in a register until the order is done.
-void MedalConstraintSolver::Shuffle(btAlignedObjectArray<int>& order, int count) {
-    for (auto n = static_cast<std::uint64_t>(reciprocals_.size()) + 1; n <= static_cast<std::uint64_t>(count); ++n) {
-        reciprocals_.push_back(UINT64_MAX / n + 1);
-    }
-    auto seed = static_cast<std::uint32_t>(m_btSeed2);
-    for (int j = 0; j < count; ++j) {
-        seed = seed * 1664525u + 1013904223u;
-        std::uint32_t r = seed;
-        const auto n = static_cast<std::uint32_t>(j + 1);
-        if (n <= 0x10000u) {
-            r ^= r >> 16;
-            if (n <= 0x100u) {
-                r ^= r >> 8;
-                if (n <= 0x10u) {
-                    r ^= r >> 4;
-                    if (n <= 0x4u) {
-                        r ^= r >> 2;
-                        if (n <= 0x2u) r ^= r >> 1;
-                    }
-                }
-            }
-        }
-        const std::uint64_t fraction = reciprocals_[j] * r;
-        const auto swap = static_cast<int>((static_cast<unsigned __int128>(fraction) * n) >> 64);
-        std::swap(order[j], order[swap]);
-    }
-    m_btSeed2 = seed;
-}
-
 void MedalConstraintSolver::PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const {
     Store(r.normalA, c.m_contactNormal1, rhs);
     Store(r.turnA, c.m_relpos1CrossNormal, c.m_cfm);
@@ -357,11 +324,11 @@ void MedalConstraintSolver::Unpack() {
 float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     const int contacts = m_tmpSolverContactConstraintPool.size();
     const int patchCount = static_cast<int>(patches_.size());
-    if (info.m_solverMode & SOLVER_RANDMIZE_ORDER) {
+    if ((info.m_solverMode & SOLVER_RANDMIZE_ORDER) && contacts > 0) {
         // Bullet fills the friction order with 0, 1, 2 ... for each friction row; there are fewer
         // patches than rows, so its first entries serve as the patches' order.
-        Shuffle(m_orderTmpConstraintPool, contacts);
-        Shuffle(m_orderFrictionConstraintPool, patchCount);
+        shuffle_(m_btSeed2, &m_orderTmpConstraintPool[0], contacts);
+        shuffle_(m_btSeed2, &m_orderFrictionConstraintPool[0], patchCount);
     }
     __m128 residual = _mm_setzero_ps();
     const __m128 infinity = _mm_set_ss(SIMD_INFINITY);

@@ -1,8 +1,9 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "platform/physics/SolverShuffle.h"
 
 namespace medal {
 
@@ -73,7 +74,6 @@ private:
                      const btContactSolverInfo& info);
     void AddTwist(Patch& patch, const btVector3& normal, const btVector3& centre, btManifoldPoint& cp,
                   btCollisionObject* objA, btCollisionObject* objB, btScalar relaxation);
-    void Shuffle(btAlignedObjectArray<int>& order, int count);
     void PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const;
     // The bodies' push and turn velocities for the split impulse pass, else their velocity changes.
     void PackVelocities(bool push);
@@ -90,8 +90,7 @@ private:
     // The contact rows, then the friction rows, in the pools' order.
     std::vector<Row> rows_;
     std::vector<Velocity> velocities_;
-    // reciprocals_[n - 1] is 2^64 / n rounded up, for the remainder by n of the shuffles.
-    std::vector<std::uint64_t> reciprocals_;
+    SolverShuffle shuffle_;
 };
 
 }  // namespace medal
