@@ -28,53 +28,61 @@ void Store(float* to, const btVector3& v, float fourth) {
 }
 
 // Velocity change of the row's two bodies along its direction since the iterations began, as the
-// two sums Bullet forms, each added up in Bullet's order (x + y, then + z) so that the result is
-// bit for bit Bullet's: the pile is chaotic enough that a rounding difference changes how it falls.
-void RowVelocities(const Velocity& a, const Velocity& b, const Row& c, float& onA, float& onB) {
-    __m128 p0 = _mm_mul_ps(Xyz(c.normalA), _mm_load_ps(a.linear));
-    __m128 p1 = _mm_mul_ps(Xyz(c.turnA), _mm_load_ps(a.angular));
-    __m128 p2 = _mm_mul_ps(Xyz(c.normalB), _mm_load_ps(b.linear));
-    __m128 p3 = _mm_mul_ps(Xyz(c.turnB), _mm_load_ps(b.angular));
+// two sums Bullet forms (in lanes 0 and 1), each added up in Bullet's order (x + y, then + z) so
+// that the result is bit for bit Bullet's: the pile is chaotic enough that a rounding difference
+// changes how it falls. The fourth lanes of the products, a row scalar times a velocity's zero,
+// end up in the transposed fourth vector, which is not summed.
+inline __attribute__((always_inline)) __m128 RowVelocities(const Velocity& a, const Velocity& b, const Row& c) {
+    __m128 p0 = _mm_mul_ps(_mm_load_ps(c.normalA), _mm_load_ps(a.linear));
+    __m128 p1 = _mm_mul_ps(_mm_load_ps(c.turnA), _mm_load_ps(a.angular));
+    __m128 p2 = _mm_mul_ps(_mm_load_ps(c.normalB), _mm_load_ps(b.linear));
+    __m128 p3 = _mm_mul_ps(_mm_load_ps(c.turnB), _mm_load_ps(b.angular));
     _MM_TRANSPOSE4_PS(p0, p1, p2, p3);
-    alignas(16) float dots[4];
-    _mm_store_ps(dots, _mm_add_ps(_mm_add_ps(p0, p1), p2));
-    onA = dots[0] + dots[1];
-    onB = dots[2] + dots[3];
+    const __m128 dots = _mm_add_ps(_mm_add_ps(p0, p1), p2);
+    // Lanes 0 and 1 of dots hold A's two dot products, lanes 2 and 3 B's.
+    const __m128 firsts = _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 seconds = _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 1, 3, 1));
+    return _mm_add_ps(firsts, seconds);
 }
 
-void Apply(Velocity& body, const float* linear, const float* angular, float impulse) {
-    __m128 j = _mm_set1_ps(impulse);
+inline __attribute__((always_inline)) void Apply(Velocity& body, const float* linear, const float* angular,
+                                                 __m128 j) {
     _mm_store_ps(body.linear, _mm_add_ps(_mm_load_ps(body.linear), _mm_mul_ps(Xyz(linear), j)));
     _mm_store_ps(body.angular, _mm_add_ps(_mm_load_ps(body.angular), _mm_mul_ps(Xyz(angular), j)));
 }
 
-// One row clamped to [lower, upper]; returns the squared velocity change it made, which the
-// solver's early stop compares.
-inline __attribute__((always_inline)) float SolveRow(Velocity& a, Velocity& b, Row& c, float lower, float upper) {
-    float onA, onB;
-    RowVelocities(a, b, c, onA, onB);
-    float impulse = c.rhs - c.applied * c.cfm;
-    impulse -= onA * c.jacDiagInv;
-    impulse -= onB * c.jacDiagInv;
+// One row clamped to [lower, upper] (lane 0); returns in lane 0 the squared velocity change it
+// made, which the solver's early stop compares. All in registers: a float set into a vector goes
+// through an integer register on the way.
+inline __attribute__((always_inline)) __m128 SolveRow(Velocity& a, Velocity& b, Row& c, __m128 lower, __m128 upper) {
+    const __m128 on = RowVelocities(a, b, c);
+    const __m128 applied = _mm_load_ss(&c.applied);
+    const __m128 jacDiagInv = _mm_load_ss(&c.jacDiagInv);
+    __m128 impulse = _mm_sub_ss(_mm_load_ss(&c.rhs), _mm_mul_ss(applied, _mm_load_ss(&c.cfm)));
+    impulse = _mm_sub_ss(impulse, _mm_mul_ss(on, jacDiagInv));
+    impulse = _mm_sub_ss(impulse, _mm_mul_ss(_mm_shuffle_ps(on, on, _MM_SHUFFLE(1, 1, 1, 1)), jacDiagInv));
     // Clamped without a branch: in a shuffled pile whether a row clamps is a coin toss each time,
     // and a mispredicted branch costs more than the row's arithmetic.
-    const __m128 sum = _mm_set_ss(c.applied + impulse);
-    const __m128 clamped = _mm_min_ss(_mm_max_ss(sum, _mm_set_ss(lower)), _mm_set_ss(upper));
+    const __m128 sum = _mm_add_ss(applied, impulse);
+    const __m128 clamped = _mm_min_ss(_mm_max_ss(sum, lower), upper);
     const __m128 cut = _mm_cmpneq_ss(clamped, sum);
-    impulse = _mm_cvtss_f32(_mm_or_ps(_mm_and_ps(cut, _mm_sub_ss(clamped, _mm_set_ss(c.applied))),
-                                      _mm_andnot_ps(cut, _mm_set_ss(impulse))));
-    c.applied = _mm_cvtss_f32(clamped);
-    Apply(a, c.linearA, c.angularA, impulse);
-    Apply(b, c.linearB, c.angularB, impulse);
-    float residual = impulse * (1.0f / c.jacDiagInv);
-    return residual * residual;
+    impulse = _mm_or_ps(_mm_and_ps(cut, _mm_sub_ss(clamped, applied)), _mm_andnot_ps(cut, impulse));
+    _mm_store_ss(&c.applied, clamped);
+    const __m128 j = _mm_shuffle_ps(impulse, impulse, _MM_SHUFFLE(0, 0, 0, 0));
+    Apply(a, c.linearA, c.angularA, j);
+    Apply(b, c.linearB, c.angularB, j);
+    const __m128 residual = _mm_mul_ss(impulse, _mm_load_ss(&c.inverseJacDiag));
+    return _mm_mul_ss(residual, residual);
 }
+
+// std::max(residual, row) in lane 0: maxss keeps its second operand when the first is not larger.
+inline __m128 Larger(__m128 residual, __m128 row) { return _mm_max_ss(row, residual); }
 
 // Bullet applies an impulse j of a row to a body as j x normal x inverse mass x linear factor and
 // j x angular component x angular factor; with the factors multiplied in first the result is the
 // same for factors of one, which every body of the table has. A body without an original (Bullet's
 // shared fixed body) takes no impulse.
-void StoreRowSide(float* linear, float* angular, const btSolverBody& body, const btVector3& normal,
+inline __attribute__((always_inline)) void StoreRowSide(float* linear, float* angular, const btSolverBody& body, const btVector3& normal,
                   const btVector3& angularComponent) {
     btVector3 zero(0, 0, 0);
     bool moves = body.m_originalBody != nullptr;
@@ -216,73 +224,140 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
     }
 }
 
-void MedalConstraintSolver::Shuffle(btAlignedObjectArray<int>& order, int count) {
-    for (int j = 0; j < count; ++j) {
-        int swap = btRandInt2(j + 1);
-        std::swap(order[j], order[swap]);
+void MedalConstraintSolver::PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const {
+    Store(r.normalA, c.m_contactNormal1, rhs);
+    Store(r.turnA, c.m_relpos1CrossNormal, c.m_cfm);
+    Store(r.normalB, c.m_contactNormal2, c.m_jacDiagABInv);
+    Store(r.turnB, c.m_relpos2CrossNormal, applied);
+    StoreRowSide(r.linearA, r.angularA, m_tmpSolverBodyPool[c.m_solverBodyIdA], c.m_contactNormal1,
+                 c.m_angularComponentA);
+    StoreRowSide(r.linearB, r.angularB, m_tmpSolverBodyPool[c.m_solverBodyIdB], c.m_contactNormal2,
+                 c.m_angularComponentB);
+    r.limit = limit;
+    r.inverseJacDiag = 1.0f / c.m_jacDiagABInv;
+    r.bodyA = c.m_solverBodyIdA;
+    r.bodyB = c.m_solverBodyIdB;
+}
+
+void MedalConstraintSolver::PackVelocities(bool push) {
+    if (static_cast<int>(velocities_.size()) < m_tmpSolverBodyPool.size()) velocities_.resize(m_tmpSolverBodyPool.size());
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        const btSolverBody& b = m_tmpSolverBodyPool[i];
+        Store(velocities_[i].linear, push ? b.m_pushVelocity : b.m_deltaLinearVelocity, 0);
+        Store(velocities_[i].angular, push ? b.m_turnVelocity : b.m_deltaAngularVelocity, 0);
+    }
+}
+
+void MedalConstraintSolver::UnpackVelocities(bool push) {
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        btSolverBody& b = m_tmpSolverBodyPool[i];
+        const Velocity& v = velocities_[i];
+        (push ? b.m_pushVelocity : b.m_deltaLinearVelocity).setValue(v.linear[0], v.linear[1], v.linear[2]);
+        (push ? b.m_turnVelocity : b.m_deltaAngularVelocity).setValue(v.angular[0], v.angular[1], v.angular[2]);
+    }
+}
+
+void MedalConstraintSolver::SolveSplitImpulse(const btContactSolverInfo& info) {
+    if (!info.m_splitImpulse) return;
+    // Bullet's split impulse pass: the contact rows in the pools' order, each pushing its bodies
+    // apart by its penetration impulse, over the same compact rows (the penetration impulse as the
+    // right-hand side, the push impulse as the applied one) and the bodies' push and turn
+    // velocities. A row without penetration impulse does nothing in Bullet and is left out.
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    int count = 0;
+    for (int i = 0; i < contacts; ++i) count += m_tmpSolverContactConstraintPool[i].m_rhsPenetration != 0;
+    if (count == 0) return;
+    if (static_cast<int>(rows_.size()) < count) rows_.resize(count);
+    int next = 0;
+    for (int i = 0; i < contacts; ++i) {
+        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
+        if (c.m_rhsPenetration != 0) PackRow(rows_[next++], c, c.m_rhsPenetration, c.m_appliedPushImpulse, c.m_lowerLimit);
+    }
+    PackVelocities(true);
+    // An iteration that moves nothing leaves the next one nothing to do: Bullet's early stop
+    // saves time without changing the result.
+    const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
+    for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
+        __m128 residual = _mm_setzero_ps();
+        for (int j = 0; j < count; ++j) {
+            Row& c = rows_[j];
+            residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c,
+                                                 _mm_load_ss(&c.limit), infinity));
+        }
+        if (_mm_cvtss_f32(residual) <= info.m_leastSquaresResidualThreshold) break;
+    }
+    UnpackVelocities(true);
+    next = 0;
+    for (int i = 0; i < contacts; ++i) {
+        btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
+        if (c.m_rhsPenetration != 0) c.m_appliedPushImpulse = rows_[next++].applied;
     }
 }
 
 void MedalConstraintSolver::Pack() {
     const int contacts = m_tmpSolverContactConstraintPool.size();
     const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
-    rows_.resizeNoInitialize(contacts + frictions);
-    for (int i = 0; i < contacts + frictions; ++i) {
-        const btSolverConstraint& c =
-            i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
-        Row& r = rows_[i];
-        Store(r.normalA, c.m_contactNormal1, c.m_rhs);
-        Store(r.turnA, c.m_relpos1CrossNormal, c.m_cfm);
-        Store(r.normalB, c.m_contactNormal2, c.m_jacDiagABInv);
-        Store(r.turnB, c.m_relpos2CrossNormal, c.m_appliedImpulse);
-        StoreRowSide(r.linearA, r.angularA, m_tmpSolverBodyPool[c.m_solverBodyIdA], c.m_contactNormal1,
-                     c.m_angularComponentA);
-        StoreRowSide(r.linearB, r.angularB, m_tmpSolverBodyPool[c.m_solverBodyIdB], c.m_contactNormal2,
-                     c.m_angularComponentB);
-        r.lower = c.m_lowerLimit;
-        r.friction = c.m_friction;
-        r.bodyA = c.m_solverBodyIdA;
-        r.bodyB = c.m_solverBodyIdB;
+    // Grown, never shrunk: every row used is written below.
+    if (static_cast<int>(rows_.size()) < contacts + frictions) rows_.resize(contacts + frictions);
+    for (int i = 0; i < contacts; ++i) {
+        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
+        PackRow(rows_[i], c, c.m_rhs, c.m_appliedImpulse, c.m_lowerLimit);
     }
-    velocities_.resizeNoInitialize(m_tmpSolverBodyPool.size());
-    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
-        const btSolverBody& b = m_tmpSolverBodyPool[i];
-        Store(velocities_[i].linear, b.m_deltaLinearVelocity, 0);
-        Store(velocities_[i].angular, b.m_deltaAngularVelocity, 0);
+    for (int i = 0; i < frictions; ++i) {
+        const btSolverConstraint& c = m_tmpSolverContactFrictionConstraintPool[i];
+        PackRow(rows_[contacts + i], c, c.m_rhs, c.m_appliedImpulse, c.m_friction);
     }
+    PackVelocities(false);
 }
 
 void MedalConstraintSolver::Unpack() {
     const int contacts = m_tmpSolverContactConstraintPool.size();
-    for (int i = 0; i < rows_.size(); ++i) {
+    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    for (int i = 0; i < contacts + frictions; ++i) {
         btSolverConstraint& c =
             i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
         c.m_appliedImpulse = rows_[i].applied;
     }
-    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
-        btSolverBody& b = m_tmpSolverBodyPool[i];
-        const Velocity& v = velocities_[i];
-        b.m_deltaLinearVelocity.setValue(v.linear[0], v.linear[1], v.linear[2]);
-        b.m_deltaAngularVelocity.setValue(v.angular[0], v.angular[1], v.angular[2]);
-    }
+    UnpackVelocities(false);
 }
 
 float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     const int contacts = m_tmpSolverContactConstraintPool.size();
     const int patchCount = static_cast<int>(patches_.size());
-    if (info.m_solverMode & SOLVER_RANDMIZE_ORDER) {
+    if ((info.m_solverMode & SOLVER_RANDMIZE_ORDER) && contacts > 0) {
         // Bullet fills the friction order with 0, 1, 2 ... for each friction row; there are fewer
         // patches than rows, so its first entries serve as the patches' order.
-        Shuffle(m_orderTmpConstraintPool, contacts);
-        Shuffle(m_orderFrictionConstraintPool, patchCount);
+        shuffle_(m_btSeed2, &m_orderTmpConstraintPool[0], contacts);
+        shuffle_(m_btSeed2, &m_orderFrictionConstraintPool[0], patchCount);
     }
-    float residual = 0;
+    __m128 residual = _mm_setzero_ps();
+    const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
+    const int* order = &m_orderTmpConstraintPool[0];
+    const int ahead = settings_.solverPrefetchDistance;
     for (int j = 0; j < contacts; ++j) {
-        Row& c = rows_[m_orderTmpConstraintPool[j]];
-        residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.lower, SIMD_INFINITY));
+        if (j + ahead < contacts) {
+            const char* next = reinterpret_cast<const char*>(&rows_[order[j + ahead]]);
+            _mm_prefetch(next, _MM_HINT_T0);
+            _mm_prefetch(next + 64, _MM_HINT_T0);
+        }
+        if (j + ahead / 2 < contacts) {
+            const Row& next = rows_[order[j + ahead / 2]];
+            _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyA]), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyB]), _MM_HINT_T0);
+        }
+        Row& c = rows_[order[j]];
+        residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
     }
+    const int* patchOrder = &m_orderFrictionConstraintPool[0];
     for (int j = 0; j < patchCount; ++j) {
-        const Patch& p = patches_[m_orderFrictionConstraintPool[j]];
+        if (j + ahead < patchCount) {
+            const Patch& next = patches_[patchOrder[j + ahead]];
+            const char* friction = reinterpret_cast<const char*>(&rows_[contacts + next.firstFriction]);
+            _mm_prefetch(friction, _MM_HINT_T0);
+            _mm_prefetch(friction + 64, _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(&rows_[next.firstContact]), _MM_HINT_T0);
+        }
+        const Patch& p = patches_[patchOrder[j]];
         float normal = 0;
         for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) normal += rows_[k].applied;
         if (!(normal > 0)) continue;
@@ -290,11 +365,11 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
         Velocity& a = velocities_[rows[0].bodyA];
         Velocity& b = velocities_[rows[0].bodyB];
         for (int k = 0; k < p.frictionCount; ++k) {
-            float limit = rows[k].friction * normal;
-            residual = std::max(residual, SolveRow(a, b, rows[k], -limit, limit));
+            float limit = rows[k].limit * normal;
+            residual = Larger(residual, SolveRow(a, b, rows[k], _mm_set_ss(-limit), _mm_set_ss(limit)));
         }
     }
-    return residual;
+    return _mm_cvtss_f32(residual);
 }
 
 btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
@@ -306,8 +381,7 @@ btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObj
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
     }
-    solveGroupCacheFriendlySplitImpulseIterations(bodies, numBodies, manifolds, numManifolds, constraints,
-                                                  numConstraints, info, debugDrawer);
+    SolveSplitImpulse(info);
     Pack();
     // Bullet's loop: stop once an iteration's residual is within the threshold.
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {

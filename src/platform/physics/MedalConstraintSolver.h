@@ -3,6 +3,8 @@
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
+#include "platform/physics/SolverShuffle.h"
+
 namespace medal {
 
 struct PhysicsSettings;
@@ -26,21 +28,24 @@ public:
 
     // A row as the iterations read it: Bullet's directions with the scalars in their fourth lanes,
     // and the velocity change per unit impulse on each body (Bullet's inverse mass and linear
-    // factor times the normal, its angular component times the angular factor).
-    struct alignas(16) Row {
+    // factor times the normal, its angular component times the angular factor). A contact row's
+    // limit is its lower limit, a friction row's its friction coefficient. Aligned to a cache
+    // line, a row is two lines.
+    struct alignas(64) Row {
         float normalA[3], rhs;
         float turnA[3], cfm;
         float normalB[3], jacDiagInv;
         float turnB[3], applied;
-        float linearA[3], lower;
-        float angularA[3], friction;
+        float linearA[3], limit;
+        // The residual of Bullet's early stop is the impulse divided by jacDiagInv.
+        float angularA[3], inverseJacDiag;
         float linearB[3];
         int bodyA;
         float angularB[3];
         int bodyB;
     };
     // A solver body's velocity changes; the fourth lanes stay zero.
-    struct alignas(16) Velocity {
+    struct alignas(32) Velocity {
         float linear[4];
         float angular[4];
     };
@@ -69,7 +74,11 @@ private:
                      const btContactSolverInfo& info);
     void AddTwist(Patch& patch, const btVector3& normal, const btVector3& centre, btManifoldPoint& cp,
                   btCollisionObject* objA, btCollisionObject* objB, btScalar relaxation);
-    void Shuffle(btAlignedObjectArray<int>& order, int count);
+    void PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const;
+    // The bodies' push and turn velocities for the split impulse pass, else their velocity changes.
+    void PackVelocities(bool push);
+    void UnpackVelocities(bool push);
+    void SolveSplitImpulse(const btContactSolverInfo& info);
     void Pack();
     float SolveIteration(const btContactSolverInfo& info);
     void Unpack();
@@ -79,8 +88,9 @@ private:
     bool patched_ = false;
     std::vector<Patch> patches_;
     // The contact rows, then the friction rows, in the pools' order.
-    btAlignedObjectArray<Row> rows_;
-    btAlignedObjectArray<Velocity> velocities_;
+    std::vector<Row> rows_;
+    std::vector<Velocity> velocities_;
+    SolverShuffle shuffle_;
 };
 
 }  // namespace medal

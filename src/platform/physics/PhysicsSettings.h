@@ -16,6 +16,11 @@ struct PhysicsSettings {
     // Sequential-impulse iterations per substep. With four stable contact points per resting
     // pair and warm starting, 10 converge a four-layer pile; fewer let stacks sag.
     int solverIterations = 10;
+    // How many rows (or friction patches) ahead of the one being solved the iterations fetch the
+    // memory of: shuffled, the next rows are all over the copy and the processor cannot guess them.
+    // Fetching the contact rows 8 ahead raised rt_quiet of the table by 2.5 %; fetching the patches
+    // 4 instead of 8 ahead measured the same.
+    int solverPrefetchDistance = 8;
     // Share of last substep's contact impulses the solver starts from. Bullet's 0.85 throws away
     // part of what holds a stack up at every substep, and tall stacks sag and tip.
     float warmstartingFactor = 1.0f;
