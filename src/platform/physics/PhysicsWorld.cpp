@@ -8,6 +8,7 @@
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
+#include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/MedalDynamicsWorld.h"
 
 namespace medal {
@@ -30,7 +31,7 @@ btTransform Between(const btTransform& a, const btTransform& b, btScalar f) {
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings),
       config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), settings_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),
