@@ -21,13 +21,13 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
     }
     BT_PROFILE("processAllOverlappingPairs");
     btNearCallback nearCallback = getNearCallback();
-    // The near callback neither adds nor removes pairs, so the array stays where it is.
-    btBroadphasePair* pairs = pairCache->getOverlappingPairArrayPtr();
-    const int count = pairCache->getNumOverlappingPairs();
+    // Read at every pair, as Bullet's loop does, in case a near callback changes the pairs.
+    btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
     // The proxies and algorithm of a pair far ahead; the bodies and manifold of one nearer, once
     // its proxies and algorithm have arrived.
     const int near = settings_.fetchAhead, far = 2 * settings_.fetchAhead;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < pairs.size(); ++i) {
+        const int count = pairs.size();
         if (i + far < count) {
             const btBroadphasePair& p = pairs[i + far];
             Fetch(p.m_pProxy0);
