@@ -108,6 +108,16 @@ struct PhysicsSettings {
     // much more (m), so a resting medal keeps the same reference face from step to step.
     float faceAxisBias = 0.0005f;
 
+    // Passes over every pair or manifold of the world (the narrowphase, Bullet's island building,
+    // contact sleeping, the trigger events) ask the memory for the items this many places ahead of
+    // the one they are at, and the narrowphase for what its pairs point to twice as far ahead. A
+    // medal pair's narrowphase takes about as long as a fetch from memory. On the 1200-medal table
+    // bench 4 cut ms/step by 9 % (six runs of three seeds against unchanged code at the same time
+    // on the next core) with the same pile; at 300 medals, whose pile fits the cache, it changes
+    // nothing. 8 measured no different; also fetching the bodies' first 448 bytes in the pair loop,
+    // or the bodies and proxies ahead of Bullet's box update, lost what it gained.
+    int fetchAhead = 4;
+
     // Pool sizes (objects) for contact manifolds and pair algorithms. Bullet's 4096 overflow at
     // about 1000 medals and then every new contact pair allocates from the heap.
     int manifoldPoolSize = 32768;

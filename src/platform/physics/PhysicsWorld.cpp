@@ -32,7 +32,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings),
       config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
       sleeping_(std::make_unique<ContactSleeping>(settings_)),
-      dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), *sleeping_)),
+      dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), settings_, *sleeping_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),

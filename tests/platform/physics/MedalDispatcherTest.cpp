@@ -1,0 +1,111 @@
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
+
+#include "platform/physics/ContactSleeping.h"
+#include "platform/physics/MedalCollision.h"
+#include "platform/physics/MedalDispatcher.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace medal {
+namespace {
+
+struct Pile {
+    const char* name;
+    int medals;
+    bool sortedPairs;  // Bullet's deterministic pair order
+};
+void PrintTo(const Pile& p, std::ostream* os) { *os << p.name; }
+
+// A plain Bullet world of medals dropped in a tilted column onto a box, driven by Bullet's
+// dispatcher or by ours.
+class DropWorld {
+public:
+    DropWorld(const Pile& pile, bool ours)
+        : dispatcher_(ours ? std::make_unique<MedalDispatcher>(&config_, settings_, sleeping_)
+                           : std::make_unique<btCollisionDispatcher>(&config_)),
+          medals_(settings_),
+          world_(dispatcher_.get(), &broadphase_, &solver_, &config_) {
+        medals_.Register(*dispatcher_, config_);
+        world_.getDispatchInfo().m_deterministicOverlappingPairs = pile.sortedPairs;
+        world_.getSolverInfo().m_numIterations = settings_.solverIterations;
+        btTransform groundPose = btTransform::getIdentity();
+        groundPose.setOrigin(btVector3(0, -0.1f, 0));
+        ground_.setWorldTransform(groundPose);
+        world_.addRigidBody(&ground_);
+        btVector3 inertia;
+        medal_.calculateLocalInertia(0.01f, inertia);
+        for (int i = 0; i < pile.medals; ++i) {
+            btTransform pose(btQuaternion(btVector3(1, 0, 1).normalized(), 0.1f * static_cast<float>(i % 5)),
+                             btVector3(0.03f * static_cast<float>(i % 3), 0.02f + 0.025f * static_cast<float>(i),
+                                       0.03f * static_cast<float>(i / 3 % 3)));
+            bodies_.push_back(std::make_unique<btRigidBody>(0.01f, nullptr, &medal_, inertia));
+            bodies_.back()->setWorldTransform(pose);
+            world_.addRigidBody(bodies_.back().get());
+        }
+    }
+    ~DropWorld() {
+        for (auto& b : bodies_) world_.removeRigidBody(b.get());
+        world_.removeRigidBody(&ground_);
+    }
+
+    void Step(int substeps) {
+        for (int i = 0; i < substeps; ++i) world_.stepSimulation(1.0f / 180.0f, 0);
+    }
+    const std::vector<std::unique_ptr<btRigidBody>>& bodies() const { return bodies_; }
+    btDispatcher& dispatcher() { return *dispatcher_; }
+
+private:
+    PhysicsSettings settings_;
+    ContactSleeping sleeping_{settings_};  // holds no body: nothing here is carried
+    btDefaultCollisionConfiguration config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    MedalCollision medals_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btBoxShape groundShape_{btVector3(1, 0.1f, 1)};
+    btRigidBody ground_{0, nullptr, &groundShape_};
+    btCylinderShape medal_{btVector3(0.045f, 0.0075f, 0.045f)};
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+};
+
+class MedalDispatch : public ::testing::TestWithParam<Pile> {};
+
+TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
+    DropWorld ours(GetParam(), true);
+    DropWorld bullets(GetParam(), false);
+    ours.Step(360);
+    bullets.Step(360);
+    for (std::size_t i = 0; i < ours.bodies().size(); ++i) {
+        const btTransform& a = ours.bodies()[i]->getWorldTransform();
+        const btTransform& b = bullets.bodies()[i]->getWorldTransform();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(a.getOrigin()[axis], b.getOrigin()[axis]) << "medal " << i << " axis " << axis;
+            for (int col = 0; col < 3; ++col) EXPECT_EQ(a.getBasis()[axis][col], b.getBasis()[axis][col]);
+        }
+        EXPECT_GT(a.getOrigin().y(), 0.0f) << "medal " << i << " stays on the box";
+    }
+    ASSERT_EQ(ours.dispatcher().getNumManifolds(), bullets.dispatcher().getNumManifolds());
+    for (int i = 0; i < ours.dispatcher().getNumManifolds(); ++i) {
+        EXPECT_EQ(ours.dispatcher().getManifoldByIndexInternal(i), ours.dispatcher().getInternalManifoldPointer()[i]);
+        EXPECT_EQ(ours.dispatcher().getManifoldByIndexInternal(i)->getNumContacts(),
+                  bullets.dispatcher().getManifoldByIndexInternal(i)->getNumContacts())
+            << "manifold " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, MedalDispatch,
+    ::testing::Values(Pile{"OneMedalOnTheBox", 1, false},
+                      Pile{"FewerPairsThanItReadsAhead", 3, false},
+                      Pile{"AHeap", 40, false},
+                      Pile{"AHeapWithSortedPairs", 40, true}),
+    [](const ::testing::TestParamInfo<Pile>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace medal
