@@ -14,14 +14,18 @@ constexpr btScalar kSamePoint2 = btScalar(0.0005 * 0.0005);
 // The separating-axis point joins the face points when they are all shallower than it by this (m).
 constexpr btScalar kDepthSlack = btScalar(0.0002);
 
-btVector3 Unit(const btVector3& v) {
+// The small helpers below run several times for every axis of every pair: inlined, the compiler
+// keeps their operands in registers instead of calling out for each.
+[[gnu::always_inline]] inline btVector3 Unit(const btVector3& v) {
     btScalar l2 = v.length2();
     return l2 > kTiny ? v / btSqrt(l2) : btVector3(0, 0, 0);
 }
 
-btVector3 Lateral(const btVector3& axis, const btVector3& v) { return Unit(v - axis * axis.dot(v)); }
+[[gnu::always_inline]] inline btVector3 Lateral(const btVector3& axis, const btVector3& v) {
+    return Unit(v - axis * axis.dot(v));
+}
 
-btScalar MedalExtent(const MedalCylinder& m, const btVector3& n) {
+[[gnu::always_inline]] inline btScalar MedalExtent(const MedalCylinder& m, const btVector3& n) {
     btScalar c = n.dot(m.axis);
     return m.halfHeight * btFabs(c) + m.radius * btSqrt(btMax(btScalar(0), 1 - c * c));
 }
@@ -41,7 +45,8 @@ struct Axis {
 
 // Projects both shapes on `v` and keeps the axis if it separates more than `best` does.
 template <class YInterval>
-void TestAxis(const btVector3& v, const MedalCylinder& x, YInterval yInterval, Axis& best) {
+[[gnu::always_inline]] inline void TestAxis(const btVector3& v, const MedalCylinder& x, YInterval yInterval,
+                                            Axis& best) {
     btVector3 n = Unit(v);
     if (n.isZero()) return;
     btScalar cx = x.center.dot(n), ex = MedalExtent(x, n);

@@ -99,6 +99,7 @@ MedalContactAlgorithm::MedalContactAlgorithm(const btCollisionAlgorithmConstruct
     if (!manifold_ && m_dispatcher->needsCollision(body0->getCollisionObject(), body1->getCollisionObject())) {
         manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
         ownsManifold_ = true;
+        breaking_ = manifold_->getContactBreakingThreshold();
     }
 }
 
@@ -133,7 +134,7 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     btPersistentManifold* manifold = ownsManifold_ ? manifold_ : result->getPersistentManifold();
     if (!manifold) return;
     bool medalFirst = body0->getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
-    const btScalar breaking = manifold->getContactBreakingThreshold();
+    const btScalar breaking = ownsManifold_ ? breaking_ : manifold->getContactBreakingThreshold();
     btScalar reach = breaking;
     if (ownsManifold_) reach += SweptDistance(body0, info.m_timeStep) + SweptDistance(body1, info.m_timeStep);
     MedalContactSet set;
@@ -158,11 +159,14 @@ void MedalContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
 void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
                                           const btVector3* pointOnB, const btScalar* distance, int count,
                                           btScalar breaking) {
-    // A third of the pairs are apart: nothing to build for them.
+    // Half the pairs are apart, most of them for many substeps on end: nothing to build for them,
+    // and a manifold already emptied is not even read.
     if (count == 0) {
-        manifold_->clearManifold();
+        if (!empty_) manifold_->clearManifold();
+        empty_ = true;
         return;
     }
+    empty_ = false;
     const btCollisionObject* a = manifold_->getBody0();
     const btCollisionObject* b = manifold_->getBody1();
     bool swapped = a != body0->getCollisionObject();

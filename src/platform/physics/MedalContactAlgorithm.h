@@ -52,6 +52,11 @@ private:
     const PhysicsSettings& settings_;
     btPersistentManifold* manifold_;
     bool ownsManifold_ = false;
+    // Of the manifold it owns: the breaking threshold it was made with, and whether it is known
+    // to be empty. Nothing but this algorithm adds points to that manifold (Bullet's refresh, for
+    // a medal in a compound, only removes them), so an emptied manifold stays empty until written.
+    btScalar breaking_ = 0;
+    bool empty_ = true;
 };
 
 }  // namespace medal
