@@ -10,11 +10,11 @@ namespace medal {
 struct PhysicsSettings;
 
 // Bullet's sequential-impulse solver with patch friction on face contacts and its row iteration
-// in SSE over a compact copy of the rows. Bullet gives every contact point a normal row and two friction rows: twelve rows for a
-// medal lying on another or on the table. A manifold of four points (a face on a face) keeps its
-// normal rows but shares one friction patch: two friction rows at the centre of its points and a
-// twist row about their mean normal, all limited by the sum of the manifold's normal impulses,
-// seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm
+// in SSE over a compact copy of the rows. Bullet gives every contact point a normal row and two
+// friction rows: twelve rows for a medal lying on another or on the table. A manifold of four
+// points (a face on a face) keeps its normal rows but shares one friction patch: two friction rows
+// at the centre of its points and a twist row about their mean normal, all limited by the sum of
+// the manifold's normal impulses, seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm
 // started from the last substep and friction rows start from zero. Islands holding joints or
 // rolling friction go to Bullet's own conversion and iteration.
 // Bullet's rows are 160 bytes and its solver bodies 256, and a row's iteration reads a row and
