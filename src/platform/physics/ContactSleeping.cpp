@@ -9,7 +9,12 @@ namespace medal {
 namespace {
 
 btVector3 VelocityAt(const btRigidBody& body, const btVector3& at) {
-    return body.getLinearVelocity() + body.getAngularVelocity().cross(at - body.getCenterOfMassPosition());
+    return body.getVelocityInLocalPoint(at - body.getCenterOfMassPosition());
+}
+
+bool Slow(const btVector3& linear, const btVector3& angular, const PhysicsSettings& s) {
+    return linear.length2() < s.sleepLinearSpeed * s.sleepLinearSpeed &&
+           angular.length2() < s.sleepAngularSpeed * s.sleepAngularSpeed;
 }
 
 void SetPose(btRigidBody& body, const btTransform& pose) {
@@ -161,10 +166,8 @@ const btRigidBody* ContactSleeping::MovingFrame(const btRigidBody& body) {
 }
 
 bool ContactSleeping::StillRelativeTo(const btRigidBody& body, const btRigidBody& frame, const PhysicsSettings& s) {
-    btVector3 linear = body.getLinearVelocity() - VelocityAt(frame, body.getCenterOfMassPosition());
-    btVector3 angular = body.getAngularVelocity() - frame.getAngularVelocity();
-    return linear.length2() < s.sleepLinearSpeed * s.sleepLinearSpeed &&
-           angular.length2() < s.sleepAngularSpeed * s.sleepAngularSpeed;
+    return Slow(body.getLinearVelocity() - VelocityAt(frame, body.getCenterOfMassPosition()),
+                body.getAngularVelocity() - frame.getAngularVelocity(), s);
 }
 
 void ContactSleeping::JudgeStill(Record& self, const btRigidBody& other, const btPersistentManifold& m,
@@ -269,16 +272,10 @@ void ContactSleeping::Update(btDispatcher& dispatcher, btScalar dt, const btVect
         }
         if (r.frozen) continue;
         const btRigidBody& b = *r.body;
-        bool still = false;
-        if (r.support) {
-            // On a moving carrier it never lies still; it rides once it is still against the carrier.
-            still = !r.touchedFast && !r.mixedSupport && r.support == r.lastSupport &&
-                    StillRelativeTo(b, *r.support, s);
-        } else {
-            still = !r.touchedFast &&
-                    b.getLinearVelocity().length2() < s.sleepLinearSpeed * s.sleepLinearSpeed &&
-                    b.getAngularVelocity().length2() < s.sleepAngularSpeed * s.sleepAngularSpeed;
-        }
+        // On a moving carrier it never lies still; it rides once it is still against the carrier.
+        bool still = !r.touchedFast && (r.support ? !r.mixedSupport && r.support == r.lastSupport &&
+                                                        StillRelativeTo(b, *r.support, s)
+                                                  : Slow(b.getLinearVelocity(), b.getAngularVelocity(), s));
         r.stillTime = still ? r.stillTime + dt : 0;
         if (r.stillTime < s.sleepDelay) continue;
         if (r.support) {
