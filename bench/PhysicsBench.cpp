@@ -6,8 +6,9 @@
 // Each runs a fill, a stretch of shelf motion (the timed part), then stops the shelf and measures
 // how still the pile lies. The pile is chaotic, so one table seed says little about lost medals
 // or a speed change of a few per cent: each variant runs MEDAL_BENCH_SEEDS table seeds (default
-// kDefaultSeeds; the tuned baseline runs one), one benchmark per seed with its own counters, and the summary at the end prints
-// the figures averaged over the seeds, the lost medals summed, and the ratios of the means.
+// kDefaultSeeds; the tuned baseline runs one), one benchmark per seed with its own counters, and
+// the summary at the end prints the figures averaged over the seeds, the lost medals summed, and
+// the ratios of the means.
 // The counter's replacement operators pair malloc with free on purpose; inlined into the
 // containers of this file the compiler still takes them for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -82,8 +82,8 @@ inline __m128 Larger(__m128 residual, __m128 row) { return _mm_max_ss(row, resid
 // j x angular component x angular factor; with the factors multiplied in first the result is the
 // same for factors of one, which every body of the table has. A body without an original (Bullet's
 // shared fixed body) takes no impulse.
-inline __attribute__((always_inline)) void StoreRowSide(float* linear, float* angular, const btSolverBody& body, const btVector3& normal,
-                  const btVector3& angularComponent) {
+inline __attribute__((always_inline)) void StoreRowSide(float* linear, float* angular, const btSolverBody& body,
+                                                        const btVector3& normal, const btVector3& angularComponent) {
     btVector3 zero(0, 0, 0);
     bool moves = body.m_originalBody != nullptr;
     btVector3 l = moves ? normal * body.internalGetInvMass() * body.m_linearFactor : zero;
