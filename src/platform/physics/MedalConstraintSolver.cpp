@@ -7,6 +7,7 @@
 #include <xmmintrin.h>
 
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/Prefetch.h"
 
 namespace medal {
 
@@ -104,7 +105,12 @@ bool MedalConstraintSolver::NeedsBulletRows(btPersistentManifold** manifolds, in
         (info.m_solverMode & SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) {
         return true;
     }
+    const int ahead = settings_.fetchAhead;
     for (int i = 0; i < numManifolds; ++i) {
+        if (i + ahead < numManifolds) {
+            FetchManifoldTail(manifolds[i + ahead]);
+            FetchPoints(manifolds[i + ahead]);
+        }
         for (int j = 0; j < manifolds[i]->getNumContacts(); ++j) {
             const btManifoldPoint& cp = manifolds[i]->getContactPoint(j);
             if (cp.m_combinedRollingFriction > 0 || cp.m_combinedSpinningFriction > 0) return true;
@@ -121,7 +127,19 @@ void MedalConstraintSolver::convertContacts(btPersistentManifold** manifolds, in
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, info);
         return;
     }
-    for (int i = 0; i < numManifolds; ++i) ConvertManifold(*manifolds[i], info);
+    // The bodies of a manifold are read from its tail, which has to arrive first.
+    const int far = 2 * settings_.fetchAhead, near = settings_.fetchAhead;
+    for (int i = 0; i < numManifolds; ++i) {
+        if (i + far < numManifolds) {
+            FetchManifoldTail(manifolds[i + far]);
+            FetchPoints(manifolds[i + far]);
+        }
+        if (i + near < numManifolds) {
+            Fetch(manifolds[i + near]->getBody0());
+            Fetch(manifolds[i + near]->getBody1());
+        }
+        ConvertManifold(*manifolds[i], info);
+    }
 }
 
 void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, const btContactSolverInfo& info) {

@@ -15,4 +15,9 @@ inline void FetchManifoldTail(const btPersistentManifold* manifold) {
     Fetch(at + sizeof(btPersistentManifold) - 1);
 }
 
+// The first line of each of a manifold's points.
+inline void FetchPoints(const btPersistentManifold* manifold) {
+    for (int k = 0; k < MANIFOLD_CACHE_SIZE; ++k) Fetch(&manifold->getContactPoint(k));
+}
+
 }  // namespace medal
