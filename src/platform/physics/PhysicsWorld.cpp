@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/CompoundContactAlgorithm.h"
 #include "platform/physics/ContactSleeping.h"
+#include "platform/physics/HugePages.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
 #include "platform/physics/MedalDispatcher.h"
@@ -20,6 +22,11 @@ btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s) {
     info.m_defaultMaxPersistentManifoldPoolSize = s.manifoldPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = s.algorithmPoolSize;
     return info;
+}
+
+void BackPoolWithHugePages(btPoolAllocator& pool) {
+    BackWithHugePages(pool.getPoolAddress(),
+                      static_cast<std::size_t>(pool.getMaxCount()) * static_cast<std::size_t>(pool.getElementSize()));
 }
 
 btTransform Between(const btTransform& a, const btTransform& b, btScalar f) {
@@ -39,6 +46,8 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
                                                    settings_)),
       medalCollision_(std::make_unique<MedalCollision>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
+    BackPoolWithHugePages(*config_->getPersistentManifoldPool());
+    BackPoolWithHugePages(*config_->getCollisionAlgorithmPool());
     medalCollision_->Register(*dispatcher_, *config_);
     CompoundContactAlgorithm::Register(*dispatcher_);
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), -1);
