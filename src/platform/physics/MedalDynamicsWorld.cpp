@@ -4,7 +4,11 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btQuickprof.h>
 
 #include "platform/physics/MedalContactAlgorithm.h"
 
@@ -59,12 +63,48 @@ MedalDynamicsWorld::MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphas
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
-      broadphase_(broadphase) {}
+      broadphase_(broadphase), islands_(settings) {}
 
 void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
     if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {
         m_nonStaticRigidBodies.push_back(&body);
     }
+}
+
+bool MedalDynamicsWorld::OwnIslands() const {
+    return !getDispatchInfo().m_deterministicOverlappingPairs && m_islandManager->getSplitIslands();
+}
+
+void MedalDynamicsWorld::calculateSimulationIslands() {
+    if (!OwnIslands()) {
+        btDiscreteDynamicsWorld::calculateSimulationIslands();
+        return;
+    }
+    BT_PROFILE("calculateSimulationIslands");
+    islands_.Find(*this, m_predictiveManifolds.size() ? &m_predictiveManifolds[0] : nullptr,
+                  m_predictiveManifolds.size(), m_constraints.size() ? &m_constraints[0] : nullptr,
+                  m_constraints.size());
+}
+
+void MedalDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    if (!OwnIslands()) {
+        btDiscreteDynamicsWorld::solveConstraints(info);
+        return;
+    }
+    BT_PROFILE("solveConstraints");
+    // The constraints sorted by island as Bullet sorts them.
+    m_sortedConstraints.resize(m_constraints.size());
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    auto island = [](const btTypedConstraint* c) {
+        const btRigidBody& a = c->getRigidBodyA();
+        return a.getIslandTag() >= 0 ? a.getIslandTag() : c->getRigidBodyB().getIslandTag();
+    };
+    m_sortedConstraints.quickSort(
+        [&](const btTypedConstraint* l, const btTypedConstraint* r) { return island(l) < island(r); });
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
+    islands_.Solve(*this, *m_constraintSolver, info, m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr,
+                   m_sortedConstraints.size(), m_debugDrawer);
+    m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
 void MedalDynamicsWorld::createPredictiveContacts(btScalar timeStep) {

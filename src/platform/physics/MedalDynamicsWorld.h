@@ -4,6 +4,8 @@
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "platform/physics/MedalIslands.h"
+
 class btDbvtBroadphase;
 struct btBroadphaseProxy;
 
@@ -11,7 +13,9 @@ namespace medal {
 
 struct PhysicsSettings;
 
-// Bullet's dynamics world with two changes to the substep.
+// Bullet's dynamics world with three changes to the substep.
+// Its simulation islands are found and solved by MedalIslands, which gives the solver what
+// Bullet's island manager would, over passes that wait less on memory.
 // The contact manifolds of its continuous collision are kept in an array that keeps its capacity
 // from substep to substep. Bullet empties that array by freeing it, and a single medal fast
 // enough to be swept then costs a heap allocation every substep.
@@ -33,7 +37,10 @@ public:
     // kinematic and has been made dynamic is added to them here (once).
     void KeepMoving(btRigidBody& body);
 
+    void solveConstraints(btContactSolverInfo& info) override;
+
 protected:
+    void calculateSimulationIslands() override;
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
 
@@ -52,12 +59,16 @@ private:
     // The manifolds of the fast bodies' pairs and the predictive ones, into manifolds_.
     void CollectFastManifolds();
     void Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep);
+    // Bullet's deterministic pair order and a world that solves all in one group keep Bullet's
+    // own island passes.
+    bool OwnIslands() const;
 
     const PhysicsSettings& settings_;
     btDbvtBroadphase* broadphase_;
     std::vector<Fast> fast_;
     std::vector<btBroadphaseProxy*> neighbours_;
     btManifoldArray manifolds_;
+    MedalIslands islands_;
 };
 
 }  // namespace medal

@@ -1,0 +1,71 @@
+#pragma once
+#include <BulletCollision/CollisionDispatch/btUnionFind.h>
+#include <LinearMath/btAlignedObjectArray.h>
+
+class btCollisionObject;
+class btCollisionWorld;
+class btConstraintSolver;
+class btIDebugDraw;
+class btPersistentManifold;
+class btTypedConstraint;
+struct btContactSolverInfo;
+
+namespace medal {
+
+struct PhysicsSettings;
+
+// Bullet's simulation islands, found and handed to the solver as Bullet's island manager and its
+// world's island callback do: the same islands, the same bodies, manifolds and constraints in
+// each group in the same order, the same batching of small islands, the same activation changes.
+// What differs is how the passes read memory. Bullet's walks every body twice, every pair once
+// and every manifold once, each waiting on one scattered object after the other, and then sorts
+// the manifolds of the awake islands by reading each one's bodies again at every comparison. On
+// the 1200-medal table that took 2.4 ms a step, most of it on memory for the frozen medals that
+// never join an island. Here each pass asks the memory for the objects a few places ahead of the
+// one it reads (PhysicsSettings::fetchAhead), leaves alone what already holds the value Bullet
+// would write, and the manifolds are sorted by an island number read once per manifold, by the
+// same sort Bullet uses: the same keys in the same order give the same order of manifolds.
+// The deterministic pair order of Bullet's dispatch info, and a world that does not split its
+// islands, stay with Bullet's own passes (see MedalDynamicsWorld).
+class MedalIslands {
+public:
+    explicit MedalIslands(const PhysicsSettings& settings);
+
+    // As btDiscreteDynamicsWorld::calculateSimulationIslands: numbers the dynamic bodies, joins
+    // them over the pairs, the predictive manifolds and the enabled constraints, and stores each
+    // body's island in its island tag (-1 for static and kinematic bodies).
+    void Find(btCollisionWorld& world, btPersistentManifold* const* predictive, int numPredictive,
+              btTypedConstraint* const* constraints, int numConstraints);
+
+    // As btSimulationIslandManager::buildAndProcessIslands with Bullet's island callback, for
+    // the islands of the last Find; the constraints sorted by island as Bullet sorts them.
+    void Solve(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
+               btTypedConstraint** constraints, int numConstraints, btIDebugDraw* debugDrawer);
+
+private:
+    struct Keyed {
+        int island;
+        btPersistentManifold* manifold;
+    };
+
+    void UpdateSleeping(btCollisionObject** objects);
+    void CollectManifolds(btCollisionWorld& world);
+    void SortManifolds();
+    void AddIsland(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
+                   btPersistentManifold** manifolds, int numManifolds, int island, btTypedConstraint** constraints,
+                   int numConstraints, btIDebugDraw* debugDrawer);
+    void SolveBatch(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
+                    btIDebugDraw* debugDrawer);
+
+    const PhysicsSettings& settings_;
+    btUnionFind unionFind_;
+    btAlignedObjectArray<int> dynamic_;  // the collision object index of each dynamic body
+    btAlignedObjectArray<Keyed> keyed_;
+    btAlignedObjectArray<btPersistentManifold*> sorted_;
+    btAlignedObjectArray<btCollisionObject*> islandBodies_;
+    btAlignedObjectArray<btCollisionObject*> batchBodies_;
+    btAlignedObjectArray<btPersistentManifold*> batchManifolds_;
+    btAlignedObjectArray<btTypedConstraint*> batchConstraints_;
+};
+
+}  // namespace medal
