@@ -42,13 +42,11 @@ void MedalIslands::Find(btCollisionWorld& world, btPersistentManifold* const* pr
                         btTypedConstraint* const* constraints, int numConstraints) {
     btCollisionObjectArray& objects = world.getCollisionObjectArray();
     const int numObjects = objects.size();
-    const int near = settings_.fetchAhead, far = 2 * settings_.fetchAhead;
-    // Bullet numbers the dynamic bodies in the order of the world's objects. A static or
-    // kinematic body's hit fraction, which Bullet also resets here, is read by nothing, and every
-    // rigid body's was reset at the start of the substep by the predictive contacts.
+    // Bullet numbers the dynamic bodies in the order of the world's objects. It also resets the
+    // hit fraction of the static and kinematic ones, which nothing reads: hit fractions serve to
+    // interpolate the motion of dynamic bodies.
     dynamic_.resize(0);
     for (int i = 0; i < numObjects; ++i) {
-        if (i + near < numObjects) FetchIslandFields(objects[i + near]);
         btCollisionObject* object = objects[i];
         if (!object->isStaticOrKinematicObject()) {
             object->setIslandTag(dynamic_.size());
@@ -68,14 +66,6 @@ void MedalIslands::Find(btCollisionWorld& world, btPersistentManifold* const* pr
     const int numPairs = cache->getNumOverlappingPairs();
     const btBroadphasePair* pairs = numPairs > 0 ? cache->getOverlappingPairArrayPtr() : nullptr;
     for (int i = 0; i < numPairs; ++i) {
-        if (i + far < numPairs) {
-            Fetch(pairs[i + far].m_pProxy0);
-            Fetch(pairs[i + far].m_pProxy1);
-        }
-        if (i + near < numPairs) {
-            FetchIslandFields(Client(pairs[i + near].m_pProxy0));
-            FetchIslandFields(Client(pairs[i + near].m_pProxy1));
-        }
         const btCollisionObject* a = Client(pairs[i].m_pProxy0);
         const btCollisionObject* b = Client(pairs[i].m_pProxy1);
         if (a && a->mergesSimulationIslands() && b && b->mergesSimulationIslands()) {
@@ -100,7 +90,6 @@ void MedalIslands::Find(btCollisionWorld& world, btPersistentManifold* const* pr
     }
 
     for (int k = 0; k < dynamic_.size(); ++k) {
-        if (k + near < dynamic_.size()) FetchIslandFields(objects[dynamic_[k + near]]);
         objects[dynamic_[k]]->setIslandTag(unionFind_.find(k));
         unionFind_.getElement(k).m_sz = dynamic_[k];
     }
