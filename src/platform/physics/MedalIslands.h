@@ -17,14 +17,15 @@ struct PhysicsSettings;
 // Bullet's simulation islands, found and handed to the solver as Bullet's island manager and its
 // world's island callback do: the same islands, the same bodies, manifolds and constraints in
 // each group in the same order, the same batching of small islands, the same activation changes.
-// What differs is how the passes read memory. Bullet's walks every body twice, every pair once
-// and every manifold once, each waiting on one scattered object after the other, and then sorts
-// the manifolds of the awake islands by reading each one's bodies again at every comparison. On
-// the 1200-medal table that took 2.4 ms a step, most of it on memory for the frozen medals that
-// never join an island. Here each pass asks the memory for the objects a few places ahead of the
-// one it reads (PhysicsSettings::fetchAhead), leaves alone what already holds the value Bullet
-// would write, and the manifolds are sorted by an island number read once per manifold, by the
-// same sort Bullet uses: the same keys in the same order give the same order of manifolds.
+// What differs is how the passes read memory. Bullet sorts the manifolds of the awake islands by
+// reading each one's bodies again at every comparison, and at 1200 medals those are spread over
+// more memory than the cache holds. Here the island of each manifold is read once, in the walk
+// over the manifolds, which asks the memory for them a few places ahead
+// (PhysicsSettings::fetchAhead), and they are sorted by those numbers with the same sort Bullet
+// uses: the same keys in the same order give the same order of manifolds. The walk over the
+// bodies leaves alone the static ones that already hold what Bullet would write. On the
+// 1200-medal table bench (quiet phase, one seed) Bullet's passes outside the solver took 2.4 ms a
+// step, these 1.2, with the same pile bit for bit.
 // The deterministic pair order of Bullet's dispatch info, and a world that does not split its
 // islands, stay with Bullet's own passes (see MedalDynamicsWorld).
 class MedalIslands {

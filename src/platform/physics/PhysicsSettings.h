@@ -108,7 +108,7 @@ struct PhysicsSettings {
     // much more (m), so a resting medal keeps the same reference face from step to step.
     float faceAxisBias = 0.0005f;
 
-    // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' passes,
+    // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' manifolds,
     // contact sleeping, the trigger events, the solver's conversion of manifolds to rows) ask the
     // memory for the items this many places ahead of the one they are at, and the narrowphase and
     // the conversion for what their items point to twice as far ahead. A
