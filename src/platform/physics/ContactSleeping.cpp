@@ -89,6 +89,9 @@ const ContactSleeping::Record* ContactSleeping::Find(const btCollisionObject* ob
 }
 
 bool ContactSleeping::RideTogether(const btCollisionObject& a, const btCollisionObject& b) const {
+    // A carried body is kinematic, and so is a carrier: the flags, which the dispatcher has just
+    // read, answer for most pairs without the records.
+    if (!a.isKinematicObject() && !b.isKinematicObject()) return false;
     const Record* ra = Find(&a);
     const Record* rb = Find(&b);
     const btRigidBody* ca = ra ? ra->carrier : nullptr;
