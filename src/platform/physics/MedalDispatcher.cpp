@@ -82,13 +82,8 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
 }
 
 btPersistentManifold* MedalDispatcher::getManifoldByIndexInternal(int index) {
-    // The manifold far ahead, then the state of the bodies of one nearer, whose manifold has come.
-    const int near = index + settings_.fetchAhead, far = index + 2 * settings_.fetchAhead;
-    if (far < m_manifoldsPtr.size()) FetchManifoldTail(m_manifoldsPtr[far]);
-    if (near < m_manifoldsPtr.size()) {
-        FetchBodyState(m_manifoldsPtr[near]->getBody0());
-        FetchBodyState(m_manifoldsPtr[near]->getBody1());
-    }
+    const int ahead = index + settings_.fetchAhead;
+    if (ahead < m_manifoldsPtr.size()) FetchManifoldTail(m_manifoldsPtr[ahead]);
     return m_manifoldsPtr[index];
 }
 

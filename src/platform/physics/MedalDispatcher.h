@@ -21,7 +21,7 @@ struct PhysicsSettings;
 // once, two frozen medals or a frozen medal and the table (most pairs of a large pile), it asks
 // only for its bodies' state. The passes that walk the manifolds by index (Bullet's island
 // building, contact sleeping, the trigger events) get the manifolds ahead of the one they ask
-// for, and nearer, their bodies' state, requested the same way.
+// for requested the same way.
 class MedalDispatcher : public btCollisionDispatcher {
 public:
     MedalDispatcher(btCollisionConfiguration* configuration, const PhysicsSettings& settings,

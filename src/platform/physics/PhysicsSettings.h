@@ -110,8 +110,11 @@ struct PhysicsSettings {
 
     // Passes over every pair or manifold of the world (the narrowphase, Bullet's island building,
     // contact sleeping, the trigger events, the solver's conversion of manifolds to rows) ask the
-    // memory for the items this many places ahead of the one they are at, and the narrowphase and
-    // the conversion for what their items point to twice as far ahead. A
+    // memory for the items this many places ahead of the one they are at, and the conversion for
+    // what its items point to twice as far ahead. The narrowphase asks in steps of this many pairs
+    // for what each object it reads points to: a pair's proxies four steps ahead, its bodies'
+    // state three, and only if it will be processed, its algorithm and bodies two and its
+    // manifolds one. A
     // medal pair's narrowphase takes about as long as a fetch from memory. On the 1200-medal table
     // bench 4 cut ms/step by 9 % (six runs of three seeds against unchanged code at the same time
     // on the next core) with the same pile; at 300 medals, whose pile fits the cache, it changes
