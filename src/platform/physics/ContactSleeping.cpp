@@ -17,6 +17,13 @@ bool Slow(const btVector3& linear, const btVector3& angular, const PhysicsSettin
            angular.length2() < s.sleepAngularSpeed * s.sleepAngularSpeed;
 }
 
+// A static body Bullet keeps asleep: one of the table's, or a frozen medal (a medal under this
+// policy sleeps only when frozen, and a carried one is kinematic). Judge leaves a frozen medal
+// against such a body as it was.
+bool LiesStill(const btCollisionObject& body) {
+    return body.getActivationState() == ISLAND_SLEEPING && body.isStaticObject() && !body.isKinematicObject();
+}
+
 void SetPose(btRigidBody& body, const btTransform& pose) {
     body.setWorldTransform(pose);
     // Bullet takes a kinematic body's pose from its motion state, if it has one.
@@ -82,6 +89,9 @@ const ContactSleeping::Record* ContactSleeping::Find(const btCollisionObject* ob
 }
 
 bool ContactSleeping::RideTogether(const btCollisionObject& a, const btCollisionObject& b) const {
+    // A carried body is kinematic, and so is a carrier: the flags, which the dispatcher has just
+    // read, answer for most pairs without the records.
+    if (!a.isKinematicObject() && !b.isKinematicObject()) return false;
     const Record* ra = Find(&a);
     const Record* rb = Find(&b);
     const btRigidBody* ca = ra ? ra->carrier : nullptr;
@@ -254,8 +264,13 @@ void ContactSleeping::Update(btDispatcher& dispatcher, btScalar dt, const btVect
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
-        if (Record* a = Find(m->getBody0())) Judge(*a, *m->getBody1(), *m, true, up);
-        if (Record* b = Find(m->getBody1())) Judge(*b, *m->getBody0(), *m, false, up);
+        const btCollisionObject* body0 = m->getBody0();
+        const btCollisionObject* body1 = m->getBody1();
+        // Two bodies lying still, frozen medals or the table, judge nothing of each other, and most
+        // manifolds of a large pile are such: they cost only the two bodies' state.
+        if (LiesStill(*body0) && LiesStill(*body1)) continue;
+        if (Record* a = Find(body0)) Judge(*a, *body1, *m, true, up);
+        if (Record* b = Find(body1)) Judge(*b, *body0, *m, false, up);
     }
     const PhysicsSettings& s = settings_;
     for (Record& r : records_) {

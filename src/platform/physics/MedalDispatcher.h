@@ -17,9 +17,11 @@ struct PhysicsSettings;
 // allocated apart from each other and, at 1200 medals, spread over more memory than the cache
 // holds: the loop waited on memory for pair after pair. It visits the pairs in Bullet's order and
 // calls the same near callback, and asks the memory for a pair's objects a few pairs before it
-// gets there. The passes that walk the manifolds by index (Bullet's island building, contact
-// sleeping, the trigger events) get the manifolds ahead of the one they ask for requested the
-// same way.
+// gets there, each object once what points to it has arrived. Of a pair Bullet leaves out at
+// once, two frozen medals or a frozen medal and the table (most pairs of a large pile), it asks
+// only for its bodies' state. The passes that walk the manifolds by index (Bullet's island
+// building, contact sleeping, the trigger events) get the manifolds ahead of the one they ask
+// for requested the same way.
 class MedalDispatcher : public btCollisionDispatcher {
 public:
     MedalDispatcher(btCollisionConfiguration* configuration, const PhysicsSettings& settings,

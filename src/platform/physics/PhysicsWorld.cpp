@@ -192,7 +192,9 @@ void PhysicsWorld::SetLayer(btRigidBody& body, int layer) {
 }
 
 void PhysicsWorld::SetKinematic(btRigidBody& body, bool kinematic) {
-    if (!Contains(body) || body.isKinematicObject() == kinematic) return;
+    // Whether the world moves it as a kinematic body, not Bullet's flag: a medal carried asleep on
+    // the shelf has that flag too, yet is still one of the bodies the game made dynamic.
+    if (!Contains(body) || (FindKinematic(body) != nullptr) == kinematic) return;
     Slot& s = SlotOf(body);
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));

@@ -2,6 +2,7 @@
 // Requests to the memory for what a pass over a pile's pairs or manifolds reads next. At 1200
 // medals the manifolds and algorithms, allocated one by one from Bullet's pools, are spread over
 // more memory than the cache holds, and a pass that only reads each in turn waits on every one.
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 namespace medal {
@@ -18,6 +19,20 @@ inline void FetchManifoldTail(const btPersistentManifold* manifold) {
 // The first line of each of a manifold's points.
 inline void FetchPoints(const btPersistentManifold* manifold) {
     for (int k = 0; k < MANIFOLD_CACHE_SIZE; ++k) Fetch(&manifold->getContactPoint(k));
+}
+
+// A body's collision flags and activation state, which tell a pass whether the body lies still
+// (frozen, or part of the table) and so whether there is anything more of the pair to read.
+// They sit side by side about 230 bytes into the body, far from its pose at the start.
+inline void FetchBodyState(const btCollisionObject* body) {
+    // Bullet keeps the fields protected; a pointer to member named through a derived class
+    // reaches them in any body.
+    struct Fields : btCollisionObject {
+        static const int* Flags(const btCollisionObject& b) { return &(b.*&Fields::m_collisionFlags); }
+        static const int* Activation(const btCollisionObject& b) { return &(b.*&Fields::m_activationState1); }
+    };
+    Fetch(Fields::Flags(*body));
+    Fetch(Fields::Activation(*body));
 }
 
 }  // namespace medal

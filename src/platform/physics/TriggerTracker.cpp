@@ -11,6 +11,9 @@ const std::vector<TriggerTracker::Event>& TriggerTracker::Update(btDispatcher& d
     current_.clear();
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // Most manifolds of a pile are of pairs near each other but not touching: the manifold
+        // tells that without its bodies being read.
+        if (m->getNumContacts() == 0) continue;
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
         if (a->hasContactResponse() && b->hasContactResponse()) continue;

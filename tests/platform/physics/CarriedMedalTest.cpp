@@ -114,5 +114,18 @@ TEST_F(CarriedMedal, WakesWhenAMedalLandsOnItAndHoldsItUp) {
     EXPECT_NEAR(medal->position().y, kOnShelfY, kMaxOverlap) << "still on the shelf top";
 }
 
+TEST_F(CarriedMedal, MadeKinematicWhileCarriedItStaysWhereItIsAndFallsAgainWhenMadeDynamic) {
+    ASSERT_TRUE(StrokeUntilCarried(60));
+    medal->SetKinematic(true);
+    const Vec3 held = medal->position();
+    for (int i = 0; i < 10; ++i) Stroke();
+    EXPECT_LT(glm::length(medal->position() - held), 1e-6f) << "the shelf no longer carries it";
+    EXPECT_GT(glm::length(shelf->position() - start), 0.001f) << "while the shelf moved on";
+    medal->SetKinematic(false);
+    for (int i = 0; i < 40; ++i) Stroke();
+    EXPECT_LE(TableFixture::BelowTop(*medal) - (kShelfTop - TableFixture::kTop), kMaxOverlap);
+    EXPECT_NEAR(medal->position().y, kOnShelfY, kMaxOverlap) << "dynamic again, it lies on the shelf top";
+}
+
 }  // namespace
 }  // namespace medal

@@ -18,6 +18,9 @@ struct Pile {
     const char* name;
     int medals;
     bool sortedPairs;  // Bullet's deterministic pair order
+    // Medals frozen halfway, as contact sleeping freezes a still one: static and asleep. The pairs
+    // of two of them are left out, and ours reads no further into them than their bodies' state.
+    int frozen;
 };
 void PrintTo(const Pile& p, std::ostream* os) { *os << p.name; }
 
@@ -56,6 +59,27 @@ public:
     void Step(int substeps) {
         for (int i = 0; i < substeps; ++i) world_.stepSimulation(1.0f / 180.0f, 0);
     }
+    // The first medals, the lowest of the column.
+    void Freeze(int medals) {
+        for (int i = 0; i < medals; ++i) {
+            btRigidBody& b = *bodies_[i];
+            b.setLinearVelocity(btVector3(0, 0, 0));
+            b.setAngularVelocity(btVector3(0, 0, 0));
+            b.setMassProps(0, btVector3(0, 0, 0));
+            b.updateInertiaTensor();
+            b.forceActivationState(ISLAND_SLEEPING);
+        }
+    }
+    int PairsOfTwoAsleep() {
+        btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
+        int asleep = 0;
+        for (int i = 0; i < pairs.size(); ++i) {
+            auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+            auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+            asleep += !a->isActive() && !b->isActive();
+        }
+        return asleep;
+    }
     const std::vector<std::unique_ptr<btRigidBody>>& bodies() const { return bodies_; }
     btDispatcher& dispatcher() { return *dispatcher_; }
 
@@ -79,8 +103,15 @@ class MedalDispatch : public ::testing::TestWithParam<Pile> {};
 TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
     DropWorld ours(GetParam(), true);
     DropWorld bullets(GetParam(), false);
-    ours.Step(360);
-    bullets.Step(360);
+    for (DropWorld* w : {&ours, &bullets}) {
+        w->Step(180);
+        w->Freeze(GetParam().frozen);
+        w->Step(180);
+    }
+    if (GetParam().frozen > 0) {
+        // Besides those with the box, which is asleep as every static body is.
+        EXPECT_GT(ours.PairsOfTwoAsleep(), GetParam().frozen) << "frozen medals touch each other";
+    }
     for (std::size_t i = 0; i < ours.bodies().size(); ++i) {
         const btTransform& a = ours.bodies()[i]->getWorldTransform();
         const btTransform& b = bullets.bodies()[i]->getWorldTransform();
@@ -101,10 +132,11 @@ TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Piles, MedalDispatch,
-    ::testing::Values(Pile{"OneMedalOnTheBox", 1, false},
-                      Pile{"FewerPairsThanItReadsAhead", 3, false},
-                      Pile{"AHeap", 40, false},
-                      Pile{"AHeapWithSortedPairs", 40, true}),
+    ::testing::Values(Pile{"OneMedalOnTheBox", 1, false, 0},
+                      Pile{"FewerPairsThanItReadsAhead", 3, false, 0},
+                      Pile{"AHeap", 40, false, 0},
+                      Pile{"AHeapWithSortedPairs", 40, true, 0},
+                      Pile{"AHeapHalfFrozen", 40, false, 20}),
     [](const ::testing::TestParamInfo<Pile>& info) { return std::string(info.param.name); });
 
 }  // namespace
