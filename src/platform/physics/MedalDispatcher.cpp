@@ -42,42 +42,48 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
     }
     BT_PROFILE("processAllOverlappingPairs");
     btNearCallback nearCallback = getNearCallback();
-    // Read at every pair, as Bullet's loop does, in case a near callback changes the pairs.
     btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
-    // Each stage reads what the one before asked for: a pair's proxies, then its bodies' state,
-    // then, only for a pair that will be processed, its algorithm and the bodies' poses, and last
-    // the algorithm's manifolds. A pair of two frozen medals, most pairs of a large pile, costs
-    // its proxies and its bodies' state alone.
+    const int count = pairs.size();
     const int step = settings_.fetchAhead;
-    const int proxies = 4 * step, state = 3 * step, algorithm = 2 * step, manifolds = step;
-    for (int i = 0; i < pairs.size(); ++i) {
-        const int count = pairs.size();
-        if (i + proxies < count) {
-            const btBroadphasePair& p = pairs[i + proxies];
-            Fetch(p.m_pProxy0);
-            Fetch(p.m_pProxy1);
+    // Bullet's near callback leaves a pair of two inactive bodies (frozen medals, the table) at
+    // once, and most pairs of a large pile are such. A first pass reads only each pair's proxies
+    // and its bodies' state and lists the pairs that will be processed; another near callback is
+    // given every pair.
+    const bool skipIdle = nearCallback == &btCollisionDispatcher::defaultNearCallback;
+    live_.resizeNoInitialize(0);
+    for (int i = 0; i < count; ++i) {
+        if (i + 2 * step < count) {
+            Fetch(pairs[i + 2 * step].m_pProxy0);
+            Fetch(pairs[i + 2 * step].m_pProxy1);
         }
-        if (i + state < count) {
-            const btBroadphasePair& p = pairs[i + state];
-            FetchBodyState(Body0(p));
-            FetchBodyState(Body1(p));
+        if (i + step < count) {
+            FetchBodyState(Body0(pairs[i + step]));
+            FetchBodyState(Body1(pairs[i + step]));
         }
-        if (i + algorithm < count && Processed(pairs[i + algorithm])) {
-            const btBroadphasePair& p = pairs[i + algorithm];
+        if (!skipIdle || Processed(pairs[i])) live_.push_back(i);
+    }
+    // The listed pairs in Bullet's order, each asking for what the pairs a few places ahead in the
+    // list read: their bodies' poses and algorithm, then, once the algorithm has come, its
+    // manifolds. Counted in the list rather than in the pairs, the requests go out as early however
+    // many idle pairs lie between. No near callback of this world adds or removes pairs.
+    const int n = live_.size();
+    for (int k = 0; k < n; ++k) {
+        if (k + 2 * step < n) {
+            const btBroadphasePair& p = pairs[live_[k + 2 * step]];
             Fetch(Body0(p));
             Fetch(Body1(p));
             if (p.m_algorithm) Fetch(p.m_algorithm);
         }
-        if (i + manifolds < count && pairs[i + manifolds].m_algorithm && Processed(pairs[i + manifolds])) {
+        if (k + step < n && pairs[live_[k + step]].m_algorithm) {
             ahead_.resizeNoInitialize(0);
-            pairs[i + manifolds].m_algorithm->getAllContactManifolds(ahead_);
-            for (int k = 0; k < ahead_.size(); ++k) {
+            pairs[live_[k + step]].m_algorithm->getAllContactManifolds(ahead_);
+            for (int m = 0; m < ahead_.size(); ++m) {
                 // The first point is what a pair in contact reads next.
-                FetchManifoldTail(ahead_[k]);
-                Fetch(ahead_[k]);
+                FetchManifoldTail(ahead_[m]);
+                Fetch(ahead_[m]);
             }
         }
-        nearCallback(pairs[i], *this, info);
+        nearCallback(pairs[live_[k]], *this, info);
     }
 }
 

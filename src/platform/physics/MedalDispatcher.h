@@ -16,12 +16,13 @@ struct PhysicsSettings;
 // reads the pair's proxies, its two bodies, its algorithm and that algorithm's manifold, all
 // allocated apart from each other and, at 1200 medals, spread over more memory than the cache
 // holds: the loop waited on memory for pair after pair. It visits the pairs in Bullet's order and
-// calls the same near callback, and asks the memory for a pair's objects a few pairs before it
-// gets there, each object once what points to it has arrived. Of a pair Bullet leaves out at
-// once, two frozen medals or a frozen medal and the table (most pairs of a large pile), it asks
-// only for its bodies' state. The passes that walk the manifolds by index (Bullet's island
-// building, contact sleeping, the trigger events) get the manifolds ahead of the one they ask
-// for requested the same way.
+// asks the memory for a pair's objects a few pairs before it gets there, each object once what
+// points to it has arrived. A pair Bullet's near callback leaves out at once, two frozen medals or
+// a frozen medal and the table (most pairs of a large pile), costs only its bodies' state: a first
+// pass lists the other pairs, and the near callback is called for those, with the requests
+// counted ahead in that list. The passes that walk the manifolds by index (MedalIslands, contact
+// sleeping, the trigger events) get the manifolds ahead of the one they ask for requested the
+// same way.
 class MedalDispatcher : public btCollisionDispatcher {
 public:
     MedalDispatcher(btCollisionConfiguration* configuration, const PhysicsSettings& settings,
@@ -37,6 +38,8 @@ private:
     const PhysicsSettings& settings_;
     const ContactSleeping& sleeping_;
     btManifoldArray ahead_;
+    // The pairs a dispatch processes, by their index.
+    btAlignedObjectArray<int> live_;
 };
 
 }  // namespace medal

@@ -111,9 +111,10 @@ struct PhysicsSettings {
     // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' manifolds,
     // contact sleeping, the trigger events, the solver's conversion of manifolds to rows) ask the
     // memory for the items this many places ahead of the one they are at, and the conversion for
-    // what its items point to twice as far ahead. The narrowphase asks in steps of this many pairs
-    // for what each object it reads points to: a pair's proxies four steps ahead, its bodies' state
-    // three, and only if it will be processed, its algorithm and bodies two and its manifolds one.
+    // what its items point to twice as far ahead. The narrowphase first lists the pairs it will
+    // process, asking for a pair's proxies two steps of this many pairs ahead and its bodies' state
+    // one, then asks for a listed pair's algorithm and bodies two steps ahead in the list and its
+    // manifolds one.
     // A medal pair's narrowphase takes about as long as a fetch from memory. On the 1200-medal
     // table bench 4 cut ms/step by 9 % (six runs of three seeds against unchanged code at the same
     // time on the next core) with the same pile; at 300 medals, whose pile fits the cache, it
@@ -121,7 +122,8 @@ struct PhysicsSettings {
     // pair loop, or the bodies and proxies ahead of Bullet's box update, lost what it gained. In
     // the solver's conversion, fetching each manifold's points and bodies ahead cut 1200's ms/step
     // by 7 % (three seeds against unchanged code at the same time on the next core), at 300 no
-    // change.
+    // change. Counting the narrowphase's steps in its list of processed pairs rather than in all
+    // pairs cut ms/step by 3 % at 1200 and 4 % at 300.
     int fetchAhead = 4;
 
     // Pool sizes (objects) for contact manifolds and pair algorithms. Bullet's 4096 overflow at

@@ -80,8 +80,9 @@ public:
         }
         return asleep;
     }
+    int Pairs() { return world_.getPairCache()->getNumOverlappingPairs(); }
     const std::vector<std::unique_ptr<btRigidBody>>& bodies() const { return bodies_; }
-    btDispatcher& dispatcher() { return *dispatcher_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
 private:
     PhysicsSettings settings_;
@@ -138,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Pile{"AHeapWithSortedPairs", 40, true, 0},
                       Pile{"AHeapHalfFrozen", 40, false, 20}),
     [](const ::testing::TestParamInfo<Pile>& info) { return std::string(info.param.name); });
+
+int gNearCalls = 0;
+
+void CountingNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    ++gNearCalls;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Only Bullet's own near callback is known to leave a pair of two inactive bodies alone; a near
+// callback set by someone else may want those pairs too.
+TEST(MedalDispatchCallback, AnotherNearCallbackIsGivenEveryPairTheIdleOnesToo) {
+    DropWorld ours(Pile{"AHeapHalfFrozen", 40, false, 20}, true);
+    ours.Step(180);
+    ours.Freeze(20);
+    ours.Step(1);
+    ASSERT_GT(ours.PairsOfTwoAsleep(), 0);
+    ours.dispatcher().setNearCallback(CountingNearCallback);
+    gNearCalls = 0;
+    ours.Step(1);
+    EXPECT_EQ(gNearCalls, ours.Pairs());
+}
 
 }  // namespace
 }  // namespace medal
