@@ -6,7 +6,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
-#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btQuickprof.h>
 
@@ -92,18 +91,9 @@ void MedalDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
         return;
     }
     BT_PROFILE("solveConstraints");
-    // The constraints sorted by island as Bullet sorts them.
-    m_sortedConstraints.resize(m_constraints.size());
-    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
-    auto island = [](const btTypedConstraint* c) {
-        const btRigidBody& a = c->getRigidBodyA();
-        return a.getIslandTag() >= 0 ? a.getIslandTag() : c->getRigidBodyB().getIslandTag();
-    };
-    m_sortedConstraints.quickSort(
-        [&](const btTypedConstraint* l, const btTypedConstraint* r) { return island(l) < island(r); });
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
-    islands_.Solve(*this, *m_constraintSolver, info, m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr,
-                   m_sortedConstraints.size(), m_debugDrawer);
+    islands_.Solve(*this, *m_constraintSolver, info, m_constraints.size() ? &m_constraints[0] : nullptr,
+                   m_constraints.size(), m_debugDrawer);
     m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 

@@ -30,6 +30,8 @@ int IslandOf(const btCollisionObject& a, const btCollisionObject& b) {
     return a.getIslandTag() >= 0 ? a.getIslandTag() : b.getIslandTag();
 }
 
+int IslandOf(const btTypedConstraint* c) { return IslandOf(c->getRigidBodyA(), c->getRigidBodyB()); }
+
 const btCollisionObject* Client(const btBroadphaseProxy* proxy) {
     return static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
@@ -96,7 +98,8 @@ void MedalIslands::Find(btCollisionWorld& world, btPersistentManifold* const* pr
 }
 
 void MedalIslands::Solve(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
-                         btTypedConstraint** constraints, int numConstraints, btIDebugDraw* debugDrawer) {
+                         btTypedConstraint* const* constraints, int numConstraints, btIDebugDraw* debugDrawer) {
+    SortConstraints(constraints, numConstraints);
     btCollisionObjectArray& objects = world.getCollisionObjectArray();
     batchBodies_.resize(0);
     batchManifolds_.resize(0);
@@ -129,7 +132,10 @@ void MedalIslands::Solve(btCollisionWorld& world, btConstraintSolver& solver, bt
             }
             count = endManifold - startManifold;
         }
-        if (!sleeping) AddIsland(world, solver, info, first, count, island, constraints, numConstraints, debugDrawer);
+        if (!sleeping) {
+            AddIsland(world, solver, info, first, count, island, constraints_.size() ? &constraints_[0] : nullptr,
+                      constraints_.size(), debugDrawer);
+        }
         if (count) startManifold = endManifold;
         islandBodies_.resize(0);
     }
@@ -197,17 +203,23 @@ void MedalIslands::SortManifolds() {
     for (int i = 0; i < keyed_.size(); ++i) sorted_[i] = keyed_[i].manifold;
 }
 
+void MedalIslands::SortConstraints(btTypedConstraint* const* constraints, int numConstraints) {
+    constraints_.resize(numConstraints);
+    for (int i = 0; i < numConstraints; ++i) constraints_[i] = constraints[i];
+    constraints_.quickSort(
+        [](const btTypedConstraint* l, const btTypedConstraint* r) { return IslandOf(l) < IslandOf(r); });
+}
+
 void MedalIslands::AddIsland(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
                              btPersistentManifold** manifolds, int numManifolds, int island,
                              btTypedConstraint** constraints, int numConstraints, btIDebugDraw* debugDrawer) {
-    auto islandOf = [](const btTypedConstraint* c) { return IslandOf(c->getRigidBodyA(), c->getRigidBodyB()); };
     btTypedConstraint** first = nullptr;
     int count = 0;
     int i = 0;
-    while (i < numConstraints && islandOf(constraints[i]) != island) ++i;
+    while (i < numConstraints && IslandOf(constraints[i]) != island) ++i;
     if (i < numConstraints) first = &constraints[i];
     for (; i < numConstraints; ++i) {
-        if (islandOf(constraints[i]) == island) ++count;
+        if (IslandOf(constraints[i]) == island) ++count;
     }
     if (info.m_minimumSolverBatchSize <= 1) {
         solver.solveGroup(&islandBodies_[0], islandBodies_.size(), manifolds, numManifolds, first, count, info,

@@ -38,10 +38,10 @@ public:
     void Find(btCollisionWorld& world, btPersistentManifold* const* predictive, int numPredictive,
               btTypedConstraint* const* constraints, int numConstraints);
 
-    // As btSimulationIslandManager::buildAndProcessIslands with Bullet's island callback, for
-    // the islands of the last Find; the constraints sorted by island as Bullet sorts them.
+    // As btDiscreteDynamicsWorld::solveConstraints with Bullet's island manager and callback, for
+    // the islands of the last Find: the world's constraints sorted by island as Bullet sorts them.
     void Solve(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
-               btTypedConstraint** constraints, int numConstraints, btIDebugDraw* debugDrawer);
+               btTypedConstraint* const* constraints, int numConstraints, btIDebugDraw* debugDrawer);
 
 private:
     struct Keyed {
@@ -52,6 +52,7 @@ private:
     void UpdateSleeping(btCollisionObject** objects);
     void CollectManifolds(btCollisionWorld& world);
     void SortManifolds();
+    void SortConstraints(btTypedConstraint* const* constraints, int numConstraints);
     void AddIsland(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
                    btPersistentManifold** manifolds, int numManifolds, int island, btTypedConstraint** constraints,
                    int numConstraints, btIDebugDraw* debugDrawer);
@@ -63,6 +64,7 @@ private:
     btAlignedObjectArray<int> dynamic_;  // the collision object index of each dynamic body
     btAlignedObjectArray<Keyed> keyed_;
     btAlignedObjectArray<btPersistentManifold*> sorted_;
+    btAlignedObjectArray<btTypedConstraint*> constraints_;  // the world's, sorted by island
     btAlignedObjectArray<btCollisionObject*> islandBodies_;
     btAlignedObjectArray<btCollisionObject*> batchBodies_;
     btAlignedObjectArray<btPersistentManifold*> batchManifolds_;
