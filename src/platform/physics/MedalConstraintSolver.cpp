@@ -258,7 +258,9 @@ void MedalConstraintSolver::PackRow(Row& r, const btSolverConstraint& c, float r
 }
 
 void MedalConstraintSolver::PackVelocities(bool push) {
-    if (static_cast<int>(velocities_.size()) < m_tmpSolverBodyPool.size()) velocities_.resize(m_tmpSolverBodyPool.size());
+    if (static_cast<int>(velocities_.size()) < m_tmpSolverBodyPool.size()) {
+        velocities_.resize(m_tmpSolverBodyPool.size());
+    }
     for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
         const btSolverBody& b = m_tmpSolverBodyPool[i];
         Store(velocities_[i].linear, push ? b.m_pushVelocity : b.m_deltaLinearVelocity, 0);
@@ -289,7 +291,9 @@ void MedalConstraintSolver::SolveSplitImpulse(const btContactSolverInfo& info) {
     int next = 0;
     for (int i = 0; i < contacts; ++i) {
         const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
-        if (c.m_rhsPenetration != 0) PackRow(rows_[next++], c, c.m_rhsPenetration, c.m_appliedPushImpulse, c.m_lowerLimit);
+        if (c.m_rhsPenetration != 0) {
+            PackRow(rows_[next++], c, c.m_rhsPenetration, c.m_appliedPushImpulse, c.m_lowerLimit);
+        }
     }
     PackVelocities(true);
     // An iteration that moves nothing leaves the next one nothing to do: Bullet's early stop
@@ -354,26 +358,28 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     const int ahead = settings_.solverPrefetchDistance;
     for (int j = 0; j < contacts; ++j) {
         if (j + ahead < contacts) {
+            // A row is two cache lines.
             const char* next = reinterpret_cast<const char*>(&rows_[order[j + ahead]]);
-            _mm_prefetch(next, _MM_HINT_T0);
-            _mm_prefetch(next + 64, _MM_HINT_T0);
+            Fetch(next);
+            Fetch(next + 64);
         }
         if (j + ahead / 2 < contacts) {
             const Row& next = rows_[order[j + ahead / 2]];
-            _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyA]), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(&velocities_[next.bodyB]), _MM_HINT_T0);
+            Fetch(&velocities_[next.bodyA]);
+            Fetch(&velocities_[next.bodyB]);
         }
         Row& c = rows_[order[j]];
-        residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
+        residual = Larger(residual,
+                          SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
     }
     const int* patchOrder = &m_orderFrictionConstraintPool[0];
     for (int j = 0; j < patchCount; ++j) {
         if (j + ahead < patchCount) {
             const Patch& next = patches_[patchOrder[j + ahead]];
             const char* friction = reinterpret_cast<const char*>(&rows_[contacts + next.firstFriction]);
-            _mm_prefetch(friction, _MM_HINT_T0);
-            _mm_prefetch(friction + 64, _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(&rows_[next.firstContact]), _MM_HINT_T0);
+            Fetch(friction);
+            Fetch(friction + 64);
+            Fetch(&rows_[next.firstContact]);
         }
         const Patch& p = patches_[patchOrder[j]];
         float normal = 0;

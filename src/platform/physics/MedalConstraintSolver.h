@@ -14,9 +14,9 @@ struct PhysicsSettings;
 // friction rows: twelve rows for a medal lying on another or on the table. A manifold of four
 // points (a face on a face) keeps its normal rows but shares one friction patch: two friction rows
 // at the centre of its points and a twist row about their mean normal, all limited by the sum of
-// the manifold's normal impulses, seven rows in all. Smaller manifolds keep Bullet's rows. As in Bullet, normal rows are warm
-// started from the last substep and friction rows start from zero. Islands holding joints or
-// rolling friction go to Bullet's own conversion and iteration.
+// the manifold's normal impulses, seven rows in all. Smaller manifolds keep Bullet's rows. As in
+// Bullet, normal rows are warm started from the last substep and friction rows start from zero.
+// Islands holding joints or rolling friction go to Bullet's own conversion and iteration.
 // Bullet's rows are 160 bytes and its solver bodies 256, and a row's iteration reads a row and
 // the velocity changes of two bodies: shuffled each iteration over a pile's thousands of rows,
 // that is several cache lines from all over the pools. The iterations here run over a copy of

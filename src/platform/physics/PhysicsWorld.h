@@ -25,9 +25,9 @@ class ContactSleeping;
 // One Bullet world per scene, stepped by the frame loop one fixed step at a time. Each step runs
 // the configured substeps, moves kinematic bodies smoothly through them (so that what rests on
 // them rides along, and what contact sleeping carries on them moves with them), keeps contact
-// sleeping and reports trigger pairs once per step. Bodies are
-// Bullet rigid bodies owned by the caller (the physics components); the world holds them while
-// they are enabled and lets go without freeing them. Uses each body's userIndex.
+// sleeping and reports trigger pairs once per step. Bodies are Bullet rigid bodies owned by the
+// caller (the physics components); the world holds them while they are enabled and lets go
+// without freeing them. Uses each body's userIndex.
 class PhysicsWorld {
 public:
     static constexpr int kLayerCount = 32;
