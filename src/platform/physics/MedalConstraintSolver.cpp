@@ -132,6 +132,9 @@ void MedalConstraintSolver::convertContacts(btPersistentManifold** manifolds, in
     for (int i = 0; i < numManifolds; ++i) {
         if (i + far < numManifolds) {
             FetchManifoldTail(manifolds[i + far]);
+            // The contact processing threshold, which ConvertManifold reads, lies next to the
+            // companion numbers, past the tail.
+            Fetch(&manifolds[i + far]->m_companionIdA);
             FetchPoints(manifolds[i + far]);
         }
         if (i + near < numManifolds) {

@@ -72,7 +72,7 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
             const btBroadphasePair& p = pairs[live_[k + 2 * step]];
             Fetch(Body0(p));
             Fetch(Body1(p));
-            if (p.m_algorithm) Fetch(p.m_algorithm);
+            if (p.m_algorithm) FetchAlgorithm(p.m_algorithm);
         }
         if (k + step < n && pairs[live_[k + step]].m_algorithm) {
             ahead_.resizeNoInitialize(0);

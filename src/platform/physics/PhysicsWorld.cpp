@@ -17,9 +17,21 @@ namespace medal {
 
 namespace {
 
-btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s) {
+// Bullet's pool gives each manifold 880 bytes, so the fields after its points that every pass over
+// the manifolds reads (its bodies, point count and breaking distance, 24 bytes) begin at another
+// place in a cache line from one manifold to the next and lie across two lines for many. In slots
+// rounded up to whole lines (896 bytes) they begin at the same place in every manifold, and in one
+// line for all of them when the pool begins 0, 16 or 32 bytes into a line, as Bullet's 16-byte
+// aligned allocation of it does here; the passes then ask for one line of each manifold, not two.
+std::unique_ptr<btPoolAllocator> ManifoldPool(const PhysicsSettings& s) {
+    constexpr int kLine = 64;
+    const int slot = (static_cast<int>(sizeof(btPersistentManifold)) + kLine - 1) / kLine * kLine;
+    return std::make_unique<btPoolAllocator>(slot, s.manifoldPoolSize);
+}
+
+btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s, btPoolAllocator* manifoldPool) {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = s.manifoldPoolSize;
+    info.m_persistentManifoldPool = manifoldPool;
     info.m_defaultMaxCollisionAlgorithmPoolSize = s.algorithmPoolSize;
     return info;
 }
@@ -37,7 +49,8 @@ btTransform Between(const btTransform& a, const btTransform& b, btScalar f) {
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings),
-      config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
+      manifoldPool_(ManifoldPool(settings_)),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_, manifoldPool_.get()))),
       sleeping_(std::make_unique<ContactSleeping>(settings_)),
       dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), settings_, *sleeping_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),

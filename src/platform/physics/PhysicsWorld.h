@@ -10,6 +10,7 @@
 #include "platform/physics/TriggerTracker.h"
 
 class btDefaultCollisionConfiguration;
+class btPoolAllocator;
 class btCollisionDispatcher;
 class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
@@ -117,6 +118,8 @@ private:
     void RemoveListed(const btRigidBody& body);
 
     PhysicsSettings settings_;
+    // The contact manifolds, one to a slot of whole cache lines (see PhysicsWorld.cpp).
+    std::unique_ptr<btPoolAllocator> manifoldPool_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<ContactSleeping> sleeping_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

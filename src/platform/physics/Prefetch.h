@@ -5,15 +5,26 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include "platform/physics/MedalContactAlgorithm.h"
+
 namespace medal {
 
 inline void Fetch(const void* at) { __builtin_prefetch(at); }
 
-// A manifold's bodies, point count and breaking distance, which sit after its points.
+// A manifold's bodies, point count and breaking distance, the 24 bytes that begin 40 bytes before
+// its end, after its points.
 inline void FetchManifoldTail(const btPersistentManifold* manifold) {
     const char* at = reinterpret_cast<const char*>(manifold);
-    Fetch(at + sizeof(btPersistentManifold) - 48);
-    Fetch(at + sizeof(btPersistentManifold) - 1);
+    Fetch(at + sizeof(btPersistentManifold) - 40);
+    Fetch(at + sizeof(btPersistentManifold) - 17);
+}
+
+// A pair's algorithm up to the end of a medal algorithm, whose manifold fields lie past the first
+// line: Bullet's pool slots are not aligned to lines, so those fields are often on the next one.
+inline void FetchAlgorithm(const btCollisionAlgorithm* algorithm) {
+    const char* at = reinterpret_cast<const char*>(algorithm);
+    Fetch(at);
+    Fetch(at + sizeof(MedalContactAlgorithm) - 1);
 }
 
 // The first line of each of a manifold's points.
