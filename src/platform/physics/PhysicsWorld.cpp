@@ -22,7 +22,8 @@ namespace {
 // place in a cache line from one manifold to the next and lie across two lines for many. In slots
 // rounded up to whole lines (896 bytes) they begin at the same place in every manifold, and in one
 // line for all of them when the pool begins 0, 16 or 32 bytes into a line, as Bullet's 16-byte
-// aligned allocation of it does here; the passes then ask for one line of each manifold, not two.
+// aligned allocation of it does here: each pass's request for those bytes (FetchManifoldTail)
+// then reaches one line of each manifold, not two.
 std::unique_ptr<btPoolAllocator> ManifoldPool(const PhysicsSettings& s) {
     constexpr int kLine = 64;
     const int slot = (static_cast<int>(sizeof(btPersistentManifold)) + kLine - 1) / kLine * kLine;
