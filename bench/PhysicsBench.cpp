@@ -399,12 +399,14 @@ void BM_Layer(benchmark::State& s) { RunTable<LayerTableDriver>(s, "layer"); }
 
 // The benchmarks' names stay variant/medals, with the seed's index after them. The tuned baseline
 // is the fixed reference the work is measured against and costs minutes a seed at 1200 medals,
-// so it runs the first seed only.
+// so it runs the first seed only. The two sizes take turns seed by seed: the 1200 table waits on
+// memory, and its time moves with what else loads the machine over the minutes of a run, so the
+// growth from 300 to 1200 compares the two over the same stretch of time.
 void RegisterTables(int seeds) {
     auto add = [](const char* name, void (*run)(benchmark::State&), int iterations, int count) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run);
-        for (int medals : {300, 1200}) {
-            for (int k = 0; k < count; ++k) b->Args({medals, k});
+        for (int k = 0; k < count; ++k) {
+            for (int medals : {300, 1200}) b->Args({medals, k});
         }
         b->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
     };
