@@ -15,17 +15,6 @@ namespace medal {
 
 namespace {
 
-// The part of a collision object every island pass reads: its flags, island tag, companion and
-// activation state lie together, a few cache lines into the object. Bullet keeps them protected;
-// a type derived from it may name them.
-struct IslandFields : btCollisionObject {
-    static const void* Of(const btCollisionObject* object) { return &(object->*(&IslandFields::m_collisionFlags)); }
-};
-
-void FetchIslandFields(const btCollisionObject* object) {
-    if (object) Fetch(IslandFields::Of(object));
-}
-
 int IslandOf(const btCollisionObject& a, const btCollisionObject& b) {
     return a.getIslandTag() >= 0 ? a.getIslandTag() : b.getIslandTag();
 }
@@ -176,8 +165,9 @@ void MedalIslands::CollectManifolds(btCollisionWorld& world) {
     for (int i = 0; i < numManifolds; ++i) {
         if (i + far < numManifolds) FetchManifoldTail(manifolds[i + far]);
         if (i + near < numManifolds) {
-            FetchIslandFields(manifolds[i + near]->getBody0());
-            FetchIslandFields(manifolds[i + near]->getBody1());
+            // The flags and activation state read here lie beside the island tag and companion.
+            FetchBodyState(manifolds[i + near]->getBody0());
+            FetchBodyState(manifolds[i + near]->getBody1());
         }
         btPersistentManifold* m = manifolds[i];
         const btCollisionObject* a = m->getBody0();
