@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "TableScenario.h"
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/MedalCollision.h"
+#include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/PhysicsSettings.h"
 
 namespace medal::bench {
@@ -50,14 +52,16 @@ btTransform BoxPose(const btVector3& center) {
 // What both Bullet variants share: the world objects, the table's bodies and the medal pool.
 class BulletTable : public TableDriver {
 public:
-    BulletTable(const TableLayout& layout, int medals, btDefaultCollisionConfiguration* config)
+    using MakeDispatcher = std::function<std::unique_ptr<btCollisionDispatcher>(btCollisionConfiguration*)>;
+    BulletTable(const TableLayout& layout, int medals, btDefaultCollisionConfiguration* config,
+                const MakeDispatcher& makeDispatcher)
         : layout_(layout),
           config_(config),
-          dispatcher_(config_.get()),
-          world_(&dispatcher_, &broadphase_, &solver_, config_.get()),
+          dispatcher_(makeDispatcher(config_.get())),
+          world_(dispatcher_.get(), &broadphase_, &solver_, config_.get()),
           medalShape_(btVector3(layout.medalRadius, layout.medalHalfHeight, layout.medalRadius)) {
-        dispatcher_.setDispatcherFlags(dispatcher_.getDispatcherFlags() &
-                                       ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() &
+                                        ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
         world_.setGravity(btVector3(0, -9.81f, 0));
         for (const TableBox& b : StaticBoxes(layout)) AddStatic(b);
         TableBox shelf = ShelfBox(layout);
@@ -117,7 +121,7 @@ protected:
 
     const TableLayout& layout_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
-    btCollisionDispatcher dispatcher_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
@@ -140,7 +144,10 @@ btDefaultCollisionConfiguration* BaselineConfiguration() {
 // own substeps (the shelf moved once per step through its motion state) and Bullet's sleeping.
 class BaselineDriver : public BulletTable {
 public:
-    BaselineDriver(const TableLayout& layout, int medals) : BulletTable(layout, medals, BaselineConfiguration()) {
+    BaselineDriver(const TableLayout& layout, int medals)
+        : BulletTable(layout, medals, BaselineConfiguration(), [](btCollisionConfiguration* config) {
+              return std::make_unique<btCollisionDispatcher>(config);
+          }) {
         gContactBreakingThreshold = 0.005f;
         gDbvtMargin = 0.05f;  // Bullet's own; the tuned setup left it
     }
@@ -181,10 +188,17 @@ btDefaultCollisionConfiguration* PooledConfiguration() {
 // this is its overhead.
 class BareDriver : public BulletTable {
 public:
+    // The dispatcher is given the sleeping records before they are built; it reads them only
+    // once the world steps.
     BareDriver(const TableLayout& layout, int medals)
-        : BulletTable(layout, medals, PooledConfiguration()), collision_(BenchSettings()), sleeping_(BenchSettings()) {
-        BenchSettings().ApplyTo(world_, dispatcher_);
-        collision_.Register(dispatcher_, *config_);
+        : BulletTable(layout, medals, PooledConfiguration(),
+                      [this](btCollisionConfiguration* config) {
+                          return std::make_unique<MedalDispatcher>(config, BenchSettings(), sleeping_);
+                      }),
+          collision_(BenchSettings()),
+          sleeping_(BenchSettings()) {
+        BenchSettings().ApplyTo(world_, *dispatcher_);
+        collision_.Register(*dispatcher_, *config_);
         for (auto& m : medals_) {
             m->setCcdMotionThreshold(BenchSettings().ccdMotionThreshold);
             m->setCcdSweptSphereRadius(BenchSettings().ccdSweptSphereRadius);
@@ -198,7 +212,7 @@ public:
         sleeping_.Add(*medals_[i], layout_.medalMass, layout_.MedalInertia());
     }
     void Remove(int i) override {
-        sleeping_.WakeTouching(*medals_[i], dispatcher_);
+        sleeping_.WakeTouching(*medals_[i], medalDispatcher());
         sleeping_.Remove(*medals_[i]);
         world_.removeRigidBody(medals_[i].get());
     }
@@ -218,7 +232,7 @@ public:
                 shelfState_->setWorldTransform(t);
             }
             world_.stepSimulation(dt / n, 0, dt / n);
-            sleeping_.Update(dispatcher_, dt / n, world_.getGravity());
+            sleeping_.Update(medalDispatcher(), dt / n, world_.getGravity());
         }
         if (!moving_ && shelf_->getActivationState() != ISLAND_SLEEPING) {
             sleeping_.Settle(*shelf_);
@@ -233,6 +247,8 @@ protected:
     bool Asleep(const btRigidBody& b) const override { return sleeping_.IsFrozen(b); }
 
 private:
+    MedalDispatcher& medalDispatcher() { return static_cast<MedalDispatcher&>(*dispatcher_); }
+
     MedalCollision collision_;
     ContactSleeping sleeping_;
     btTransform from_, to_;

@@ -2,7 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/Prefetch.h"
 
 namespace medal {
 
@@ -66,14 +68,13 @@ bool ContactSleeping::IsFrozen(const btRigidBody& body) const {
     return Contains(body) && records_[body.getUserIndex3()].frozen;
 }
 
-void ContactSleeping::WakeTouching(const btCollisionObject& body, btDispatcher& dispatcher) {
+void ContactSleeping::WakeTouching(const btCollisionObject& body, const MedalDispatcher& dispatcher) {
+    const MedalDispatcher::ManifoldEntry* entries = dispatcher.manifoldEntries();
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) continue;
-        const btCollisionObject* other = m->getBody0() == &body ? m->getBody1()
-                                         : m->getBody1() == &body ? m->getBody0()
-                                                                  : nullptr;
-        Record* r = other ? Find(other) : nullptr;
+        const MedalDispatcher::ManifoldEntry& e = entries[i];
+        const btCollisionObject* other = e.body0 == &body ? e.body1 : e.body1 == &body ? e.body0 : nullptr;
+        if (!other || !e.mayTouch || dispatcher.getManifoldByIndexInternal(i)->getNumContacts() == 0) continue;
+        Record* r = Find(other);
         if (r && r->frozen) Thaw(*r);
     }
 }
@@ -253,7 +254,7 @@ void ContactSleeping::Judge(Record& self, const btCollisionObject& other, const 
     }
 }
 
-void ContactSleeping::Update(btDispatcher& dispatcher, btScalar dt, const btVector3& gravity) {
+void ContactSleeping::Update(const MedalDispatcher& dispatcher, btScalar dt, const btVector3& gravity) {
     btVector3 up = gravity.fuzzyZero() ? btVector3(0, 1, 0) : -gravity.normalized();
     for (Record& r : records_) {
         r.touchedFast = false;
@@ -261,16 +262,27 @@ void ContactSleeping::Update(btDispatcher& dispatcher, btScalar dt, const btVect
         r.support = nullptr;
         r.mixedSupport = false;
     }
-    for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+    // Two bodies lying still, frozen medals or the table, judge nothing of each other, and most
+    // manifolds of a large pile are such or known to be empty: they cost only their entry and the
+    // two bodies' state, which is asked for ahead, and the manifolds to be read after it.
+    const MedalDispatcher::ManifoldEntry* entries = dispatcher.manifoldEntries();
+    auto judged = [](const MedalDispatcher::ManifoldEntry& e) {
+        return e.mayTouch && !(LiesStill(*e.body0) && LiesStill(*e.body1));
+    };
+    const int n = dispatcher.getNumManifolds();
+    const int near = settings_.fetchAhead, far = 2 * settings_.fetchAhead;
+    for (int i = 0; i < n; ++i) {
+        if (i + far < n && entries[i + far].mayTouch) {
+            FetchBodyState(entries[i + far].body0);
+            FetchBodyState(entries[i + far].body1);
+        }
+        if (i + near < n && judged(entries[i + near])) FetchManifoldTail(dispatcher.getManifoldByIndexInternal(i + near));
+        const MedalDispatcher::ManifoldEntry& e = entries[i];
+        if (!judged(e)) continue;
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
-        const btCollisionObject* body0 = m->getBody0();
-        const btCollisionObject* body1 = m->getBody1();
-        // Two bodies lying still, frozen medals or the table, judge nothing of each other, and most
-        // manifolds of a large pile are such: they cost only the two bodies' state.
-        if (LiesStill(*body0) && LiesStill(*body1)) continue;
-        if (Record* a = Find(body0)) Judge(*a, *body1, *m, true, up);
-        if (Record* b = Find(body1)) Judge(*b, *body0, *m, false, up);
+        if (Record* a = Find(e.body0)) Judge(*a, *e.body1, *m, true, up);
+        if (Record* b = Find(e.body1)) Judge(*b, *e.body0, *m, false, up);
     }
     const PhysicsSettings& s = settings_;
     for (Record& r : records_) {

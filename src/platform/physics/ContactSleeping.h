@@ -6,12 +6,12 @@
 
 class btRigidBody;
 class btCollisionObject;
-class btDispatcher;
 class btPersistentManifold;
 
 namespace medal {
 
 struct PhysicsSettings;
+class MedalDispatcher;
 
 // Sleeping that follows real contact instead of Bullet's islands. Bullet groups bodies whose
 // bounding boxes overlap, so a whole pile is one island and one creeping medal keeps it awake.
@@ -44,10 +44,10 @@ public:
     bool RideTogether(const btCollisionObject& a, const btCollisionObject& b) const;
     // A body about to leave the world: wakes the frozen bodies that touch it, which would
     // otherwise hang in the air where it held them.
-    void WakeTouching(const btCollisionObject& body, btDispatcher& dispatcher);
+    void WakeTouching(const btCollisionObject& body, const MedalDispatcher& dispatcher);
 
     // Runs after every substep of `dt` seconds under `gravity`.
-    void Update(btDispatcher& dispatcher, btScalar dt, const btVector3& gravity);
+    void Update(const MedalDispatcher& dispatcher, btScalar dt, const btVector3& gravity);
 
     // The kinematic `carrier` is about to move by `delta` (new pose = delta x old pose) in the
     // coming substep: the bodies it carries go with it.

@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/MedalContactAlgorithm.h"
+#include "platform/physics/MedalDispatcher.h"
 
 namespace medal {
 
@@ -24,6 +25,7 @@ MedalCollision::~MedalCollision() = default;
 void MedalCollision::Register(btCollisionDispatcher& dispatcher,
                               btCollisionConfiguration& configuration) {
     configuration_ = &configuration;
+    listsManifolds_ = dynamic_cast<MedalDispatcher*>(&dispatcher) != nullptr;
     medal_ = std::make_unique<MedalContactAlgorithm::CreateFunc>(settings_, *this);
     counting_.push_back(std::make_unique<Counting>(*this));
     btCollisionAlgorithmCreateFunc* counting = counting_.back().get();

@@ -24,6 +24,9 @@ public:
     // The dispatcher must not outlive this object.
     void Register(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration);
 
+    // Whether the dispatcher registered with is a MedalDispatcher, which lists its manifolds.
+    bool listsManifolds() const { return listsManifolds_; }
+
     // Medal pairs handed to Bullet's own algorithms since registration (one per pair and contact).
     long long fallbackCount() const { return fallbacks_; }
 
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<btCollisionAlgorithmCreateFunc> medal_;
     std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> counting_;
     long long fallbacks_ = 0;
+    bool listsManifolds_ = false;
 };
 
 }  // namespace medal

@@ -6,6 +6,7 @@
 
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalContact.h"
+#include "platform/physics/MedalDispatcher.h"
 
 namespace medal {
 
@@ -88,18 +89,20 @@ btCollisionAlgorithm* MedalContactAlgorithm::CreateFunc::CreateCollisionAlgorith
     bool cylinders1 = s1->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
     if ((cylinders0 && !IsMedal(s0)) || (cylinders1 && !IsMedal(s1))) return owner.Fallback(ci, body0, body1);
     void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MedalContactAlgorithm));
-    return new (memory) MedalContactAlgorithm(ci, body0, body1, settings);
+    return new (memory) MedalContactAlgorithm(ci, body0, body1, settings, owner.listsManifolds());
 }
 
 MedalContactAlgorithm::MedalContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
                                              const btCollisionObjectWrapper* body0,
                                              const btCollisionObjectWrapper* body1,
-                                             const PhysicsSettings& settings)
+                                             const PhysicsSettings& settings, bool listed)
     : btActivatingCollisionAlgorithm(ci, body0, body1), settings_(settings), manifold_(ci.m_manifold) {
     if (!manifold_ && m_dispatcher->needsCollision(body0->getCollisionObject(), body1->getCollisionObject())) {
         manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
         ownsManifold_ = true;
         breaking_ = manifold_->getContactBreakingThreshold();
+        listed_ = listed;
+        if (listed_) static_cast<MedalDispatcher*>(m_dispatcher)->MarkEmpty(*manifold_, true);
     }
 }
 
@@ -108,7 +111,13 @@ MedalContactAlgorithm::~MedalContactAlgorithm() {
 }
 
 void MedalContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (manifold_ && ownsManifold_) manifolds.push_back(manifold_);
+    if (manifold_ && ownsManifold_ && !empty_) manifolds.push_back(manifold_);
+}
+
+void MedalContactAlgorithm::SetEmpty(bool empty) {
+    if (empty == empty_) return;
+    empty_ = empty;
+    if (listed_) static_cast<MedalDispatcher*>(m_dispatcher)->MarkEmpty(*manifold_, empty);
 }
 
 bool MedalContactAlgorithm::Overlap(const btCollisionObject& medal, const btTransform& medalPose,
@@ -163,10 +172,10 @@ void MedalContactAlgorithm::WriteManifold(const btCollisionObjectWrapper* body0,
     // and a manifold already emptied is not even read.
     if (count == 0) {
         if (!empty_) manifold_->clearManifold();
-        empty_ = true;
+        SetEmpty(true);
         return;
     }
-    empty_ = false;
+    SetEmpty(false);
     const btCollisionObject* a = manifold_->getBody0();
     const btCollisionObject* b = manifold_->getBody1();
     bool swapped = a != body0->getCollisionObject();

@@ -19,7 +19,7 @@ class MedalContactAlgorithm : public btActivatingCollisionAlgorithm {
 public:
     MedalContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
                           const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                          const PhysicsSettings& settings);
+                          const PhysicsSettings& settings, bool listed);
     ~MedalContactAlgorithm() override;
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
@@ -28,6 +28,7 @@ public:
                                    btManifoldResult*) override {
         return 1;  // fast medals are swept by the world's continuous collision instead
     }
+    // A manifold of its own that is known to be empty is left out: whoever asks looks for points.
     void getAllContactManifolds(btManifoldArray& manifolds) override;
 
     // How deep (m) the medal lies inside `other` at the given poses, 0 when apart; false for a
@@ -48,6 +49,7 @@ public:
 private:
     void WriteManifold(const btCollisionObjectWrapper* body0, const btVector3* normalOnB,
                        const btVector3* pointOnB, const btScalar* distance, int count, btScalar breaking);
+    void SetEmpty(bool empty);
 
     const PhysicsSettings& settings_;
     btPersistentManifold* manifold_;
@@ -57,6 +59,8 @@ private:
     // a medal in a compound, only removes them), so an emptied manifold stays empty until written.
     btScalar breaking_ = 0;
     bool empty_ = true;
+    // The dispatcher is a MedalDispatcher, which is told when the manifold empties or fills.
+    bool listed_ = false;
 };
 
 }  // namespace medal

@@ -87,10 +87,22 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
     }
 }
 
-btPersistentManifold* MedalDispatcher::getManifoldByIndexInternal(int index) {
-    const int ahead = index + settings_.fetchAhead;
-    if (ahead < m_manifoldsPtr.size()) FetchManifoldTail(m_manifoldsPtr[ahead]);
-    return m_manifoldsPtr[index];
+btPersistentManifold* MedalDispatcher::getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) {
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
+    entries_.push_back({body0, body1, true});
+    return manifold;
+}
+
+void MedalDispatcher::releaseManifold(btPersistentManifold* manifold) {
+    // Bullet moves its last manifold into the place of the one let go; the entries follow.
+    const int index = manifold->m_index1a;
+    btCollisionDispatcher::releaseManifold(manifold);
+    entries_[index] = entries_[entries_.size() - 1];
+    entries_.pop_back();
+}
+
+void MedalDispatcher::MarkEmpty(const btPersistentManifold& manifold, bool empty) {
+    entries_[manifold.m_index1a].mayTouch = !empty;
 }
 
 }  // namespace medal

@@ -20,23 +20,41 @@ struct PhysicsSettings;
 // points to it has arrived. A pair Bullet's near callback leaves out at once, two frozen medals or
 // a frozen medal and the table (most pairs of a large pile), costs only its bodies' state: a first
 // pass lists the other pairs, and the near callback is called for those, with the requests
-// counted ahead in that list. The passes that walk the manifolds by index (MedalIslands, contact
-// sleeping, the trigger events) get the manifolds ahead of the one they ask for requested the
-// same way.
+// counted ahead in that list.
+// Beside Bullet's array of manifolds it keeps, in the same order, what the passes over all of them
+// read first: each manifold's two bodies, and whether it may hold points. Most manifolds of a
+// large pile are of medals whose boxes overlap while the medals do not touch, and a medal pair's
+// algorithm says when its manifold is empty (MarkEmpty). The passes (MedalIslands, contact
+// sleeping, the trigger events) read these entries one after the other and go to a manifold only
+// when there is something in it to read, instead of to one cache line of every manifold in a pool
+// spread over megabytes.
 class MedalDispatcher : public btCollisionDispatcher {
 public:
+    struct ManifoldEntry {
+        const btCollisionObject* body0;
+        const btCollisionObject* body1;
+        // False only while the manifold is known to hold no points.
+        bool mayTouch;
+    };
+
     MedalDispatcher(btCollisionConfiguration* configuration, const PhysicsSettings& settings,
                     const ContactSleeping& sleeping);
 
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
-    using btCollisionDispatcher::getManifoldByIndexInternal;
-    btPersistentManifold* getManifoldByIndexInternal(int index) override;
+    btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
+
+    // One entry per manifold, in the order of getInternalManifoldPointer.
+    const ManifoldEntry* manifoldEntries() const { return entries_.size() ? &entries_[0] : nullptr; }
+    // Told by the algorithm that alone writes the manifold's points, when it empties or fills it.
+    void MarkEmpty(const btPersistentManifold& manifold, bool empty);
 
 private:
     const PhysicsSettings& settings_;
     const ContactSleeping& sleeping_;
+    btAlignedObjectArray<ManifoldEntry> entries_;
     btManifoldArray ahead_;
     // The pairs a dispatch processes, by their index.
     btAlignedObjectArray<int> live_;

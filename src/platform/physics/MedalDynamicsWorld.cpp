@@ -10,6 +10,7 @@
 #include <LinearMath/btQuickprof.h>
 
 #include "platform/physics/MedalContactAlgorithm.h"
+#include "platform/physics/MedalDispatcher.h"
 
 namespace medal {
 
@@ -58,11 +59,11 @@ private:
 
 }  // namespace
 
-MedalDynamicsWorld::MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase,
+MedalDynamicsWorld::MedalDynamicsWorld(MedalDispatcher* dispatcher, btDbvtBroadphase* broadphase,
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
-      broadphase_(broadphase), islands_(settings) {}
+      broadphase_(broadphase), islands_(settings, *dispatcher) {}
 
 void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
     if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {

@@ -12,6 +12,7 @@ struct btBroadphaseProxy;
 namespace medal {
 
 struct PhysicsSettings;
+class MedalDispatcher;
 
 // Bullet's dynamics world with three changes to the substep.
 // Its simulation islands are found and solved by MedalIslands, which gives the solver what
@@ -30,7 +31,7 @@ struct PhysicsSettings;
 // the pairs 0.7-0.9 ms, with the same pile.
 class MedalDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    MedalDynamicsWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+    MedalDynamicsWorld(MedalDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                        btCollisionConfiguration* configuration, const PhysicsSettings& settings);
 
     // Bullet moves only the bodies that had mass when they joined the world: one that joined

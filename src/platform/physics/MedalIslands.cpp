@@ -8,6 +8,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btQuickprof.h>
 
+#include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Prefetch.h"
 
@@ -27,7 +28,8 @@ const btCollisionObject* Client(const btBroadphaseProxy* proxy) {
 
 }  // namespace
 
-MedalIslands::MedalIslands(const PhysicsSettings& settings) : settings_(settings) {}
+MedalIslands::MedalIslands(const PhysicsSettings& settings, MedalDispatcher& dispatcher)
+    : settings_(settings), dispatcher_(dispatcher) {}
 
 void MedalIslands::Find(btCollisionWorld& world, btPersistentManifold* const* predictive, int numPredictive,
                         btTypedConstraint* const* constraints, int numConstraints) {
@@ -93,17 +95,18 @@ void MedalIslands::Solve(btCollisionWorld& world, btConstraintSolver& solver, bt
     batchBodies_.resize(0);
     batchManifolds_.resize(0);
     batchConstraints_.resize(0);
+    batchManifoldCount_ = 0;
     {
         BT_PROFILE("islandUnionFindAndQuickSort");
         unionFind_.sortIslands();
         UpdateSleeping(objects.size() > 0 ? &objects[0] : nullptr);
-        CollectManifolds(world);
+        CollectManifolds();
     }
     BT_PROFILE("processIslands");
     SortManifolds();
     const int numElements = unionFind_.getNumElements();
-    const int numManifolds = sorted_.size();
-    int startManifold = 0, endManifold = 1;
+    const int numManifolds = keyed_.size();
+    int startManifold = 0, endManifold = 1, startSorted = 0;
     for (int start = 0, end = 0; start < numElements; start = end) {
         const int island = unionFind_.getElement(start).m_id;
         bool sleeping = true;
@@ -112,20 +115,22 @@ void MedalIslands::Solve(btCollisionWorld& world, btConstraintSolver& solver, bt
             islandBodies_.push_back(body);
             if (body->isActive()) sleeping = false;
         }
-        int count = 0;
+        int count = 0, touching = 0;
         btPersistentManifold** first = nullptr;
         if (startManifold < numManifolds && keyed_[startManifold].island == island) {
-            first = &sorted_[startManifold];
-            for (endManifold = startManifold + 1;
-                 endManifold < numManifolds && keyed_[endManifold].island == island; ++endManifold) {
+            for (endManifold = startManifold; endManifold < numManifolds && keyed_[endManifold].island == island;
+                 ++endManifold) {
+                touching += keyed_[endManifold].manifold != nullptr;
             }
             count = endManifold - startManifold;
+            if (touching) first = &sorted_[startSorted];
         }
         if (!sleeping) {
-            AddIsland(world, solver, info, first, count, island, constraints_.size() ? &constraints_[0] : nullptr,
-                      constraints_.size(), debugDrawer);
+            AddIsland(world, solver, info, first, touching, count, island,
+                      constraints_.size() ? &constraints_[0] : nullptr, constraints_.size(), debugDrawer);
         }
         if (count) startManifold = endManifold;
+        startSorted += touching;
         islandBodies_.resize(0);
     }
     SolveBatch(world, solver, info, debugDrawer);
@@ -156,22 +161,21 @@ void MedalIslands::UpdateSleeping(btCollisionObject** objects) {
     }
 }
 
-void MedalIslands::CollectManifolds(btCollisionWorld& world) {
-    btDispatcher* dispatcher = world.getDispatcher();
-    const int numManifolds = dispatcher->getNumManifolds();
-    btPersistentManifold** manifolds = numManifolds > 0 ? dispatcher->getInternalManifoldPointer() : nullptr;
-    const int near = settings_.fetchAhead, far = 2 * settings_.fetchAhead;
+void MedalIslands::CollectManifolds() {
+    const int numManifolds = dispatcher_.getNumManifolds();
+    btPersistentManifold** manifolds = numManifolds > 0 ? dispatcher_.getInternalManifoldPointer() : nullptr;
+    const MedalDispatcher::ManifoldEntry* entries = dispatcher_.manifoldEntries();
+    const int ahead = settings_.fetchAhead;
     keyed_.resize(0);
     for (int i = 0; i < numManifolds; ++i) {
-        if (i + far < numManifolds) FetchManifoldTail(manifolds[i + far]);
-        if (i + near < numManifolds) {
+        if (i + ahead < numManifolds) {
             // The flags and activation state read here lie beside the island tag and companion.
-            FetchBodyState(manifolds[i + near]->getBody0());
-            FetchBodyState(manifolds[i + near]->getBody1());
+            FetchBodyState(entries[i + ahead].body0);
+            FetchBodyState(entries[i + ahead].body1);
         }
-        btPersistentManifold* m = manifolds[i];
-        const btCollisionObject* a = m->getBody0();
-        const btCollisionObject* b = m->getBody1();
+        const MedalDispatcher::ManifoldEntry& e = entries[i];
+        const btCollisionObject* a = e.body0;
+        const btCollisionObject* b = e.body1;
         if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING) continue;
         // A moving kinematic body wakes what it touches; static and kinematic ones, which are
         // most of what it touches, do not wake.
@@ -181,7 +185,7 @@ void MedalIslands::CollectManifolds(btCollisionWorld& world) {
         if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING && b->hasContactResponse()) {
             a->activate();
         }
-        if (dispatcher->needsResponse(a, b)) keyed_.push_back({IslandOf(*a, *b), m});
+        if (dispatcher_.needsResponse(a, b)) keyed_.push_back({IslandOf(*a, *b), e.mayTouch ? manifolds[i] : nullptr});
     }
 }
 
@@ -189,8 +193,10 @@ void MedalIslands::SortManifolds() {
     // Bullet's quick sort of the manifolds by island, on the island numbers instead of the
     // manifolds: it compares and swaps the same way, so the order comes out the same.
     keyed_.quickSort([](const Keyed& l, const Keyed& r) { return l.island < r.island; });
-    sorted_.resizeNoInitialize(keyed_.size());
-    for (int i = 0; i < keyed_.size(); ++i) sorted_[i] = keyed_[i].manifold;
+    sorted_.resizeNoInitialize(0);
+    for (int i = 0; i < keyed_.size(); ++i) {
+        if (keyed_[i].manifold) sorted_.push_back(keyed_[i].manifold);
+    }
 }
 
 void MedalIslands::SortConstraints(btTypedConstraint* const* constraints, int numConstraints) {
@@ -201,7 +207,7 @@ void MedalIslands::SortConstraints(btTypedConstraint* const* constraints, int nu
 }
 
 void MedalIslands::AddIsland(btCollisionWorld& world, btConstraintSolver& solver, btContactSolverInfo& info,
-                             btPersistentManifold** manifolds, int numManifolds, int island,
+                             btPersistentManifold** manifolds, int numManifolds, int batched, int island,
                              btTypedConstraint** constraints, int numConstraints, btIDebugDraw* debugDrawer) {
     btTypedConstraint** first = nullptr;
     int count = 0;
@@ -219,8 +225,9 @@ void MedalIslands::AddIsland(btCollisionWorld& world, btConstraintSolver& solver
     // Small islands are gathered into one group until it holds enough rows to be worth a call.
     for (int k = 0; k < islandBodies_.size(); ++k) batchBodies_.push_back(islandBodies_[k]);
     for (int k = 0; k < numManifolds; ++k) batchManifolds_.push_back(manifolds[k]);
+    batchManifoldCount_ += batched;
     for (int k = 0; k < count; ++k) batchConstraints_.push_back(first[k]);
-    if (batchConstraints_.size() + batchManifolds_.size() > info.m_minimumSolverBatchSize) {
+    if (batchConstraints_.size() + batchManifoldCount_ > info.m_minimumSolverBatchSize) {
         SolveBatch(world, solver, info, debugDrawer);
     }
 }
@@ -234,6 +241,7 @@ void MedalIslands::SolveBatch(btCollisionWorld& world, btConstraintSolver& solve
     batchBodies_.resize(0);
     batchManifolds_.resize(0);
     batchConstraints_.resize(0);
+    batchManifoldCount_ = 0;
 }
 
 }  // namespace medal

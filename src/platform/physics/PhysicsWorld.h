@@ -11,7 +11,6 @@
 
 class btDefaultCollisionConfiguration;
 class btPoolAllocator;
-class btCollisionDispatcher;
 class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -20,6 +19,7 @@ class btRigidBody;
 namespace medal {
 
 class MedalCollision;
+class MedalDispatcher;
 class MedalDynamicsWorld;
 class ContactSleeping;
 
@@ -122,7 +122,7 @@ private:
     std::unique_ptr<btPoolAllocator> manifoldPool_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<ContactSleeping> sleeping_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<MedalDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<MedalDynamicsWorld> world_;

@@ -4,19 +4,23 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/physics/MedalDispatcher.h"
+
 namespace medal {
 
-const std::vector<TriggerTracker::Event>& TriggerTracker::Update(btDispatcher& dispatcher) {
+const std::vector<TriggerTracker::Event>& TriggerTracker::Update(const MedalDispatcher& dispatcher) {
     previous_.swap(current_);
     current_.clear();
+    const MedalDispatcher::ManifoldEntry* entries = dispatcher.manifoldEntries();
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        // Most manifolds of a pile are of pairs near each other but not touching: the manifold
-        // tells that without its bodies being read.
-        if (m->getNumContacts() == 0) continue;
-        const btCollisionObject* a = m->getBody0();
-        const btCollisionObject* b = m->getBody1();
+        // Most manifolds of a pile are of pairs near each other but not touching: the entry tells
+        // that without the manifold or its bodies being read.
+        const MedalDispatcher::ManifoldEntry& e = entries[i];
+        if (!e.mayTouch) continue;
+        const btCollisionObject* a = e.body0;
+        const btCollisionObject* b = e.body1;
         if (a->hasContactResponse() && b->hasContactResponse()) continue;
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         bool overlapping = false;
         for (int k = 0; k < m->getNumContacts() && !overlapping; ++k) {
             overlapping = m->getContactPoint(k).getDistance() < 0;

@@ -2,9 +2,10 @@
 #include <vector>
 
 class btCollisionObject;
-class btDispatcher;
 
 namespace medal {
+
+class MedalDispatcher;
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
@@ -20,7 +21,7 @@ public:
     };
 
     // The events of the step just taken; valid until the next call.
-    const std::vector<Event>& Update(btDispatcher& dispatcher);
+    const std::vector<Event>& Update(const MedalDispatcher& dispatcher);
     // A body that leaves the world ends its pairs without an exit.
     void Forget(const btCollisionObject* body);
     int pairCount() const { return static_cast<int>(current_.size()); }

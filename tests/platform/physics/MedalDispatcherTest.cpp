@@ -123,12 +123,22 @@ TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
         EXPECT_GT(a.getOrigin().y(), 0.0f) << "medal " << i << " stays on the box";
     }
     ASSERT_EQ(ours.dispatcher().getNumManifolds(), bullets.dispatcher().getNumManifolds());
+    // Our entries follow the manifolds through every release, and an entry that says empty is.
+    const MedalDispatcher::ManifoldEntry* entries =
+        static_cast<const MedalDispatcher&>(ours.dispatcher()).manifoldEntries();
+    int knownEmpty = 0;
     for (int i = 0; i < ours.dispatcher().getNumManifolds(); ++i) {
-        EXPECT_EQ(ours.dispatcher().getManifoldByIndexInternal(i), ours.dispatcher().getInternalManifoldPointer()[i]);
-        EXPECT_EQ(ours.dispatcher().getManifoldByIndexInternal(i)->getNumContacts(),
-                  bullets.dispatcher().getManifoldByIndexInternal(i)->getNumContacts())
+        const btPersistentManifold* m = ours.dispatcher().getManifoldByIndexInternal(i);
+        EXPECT_EQ(m->getNumContacts(), bullets.dispatcher().getManifoldByIndexInternal(i)->getNumContacts())
             << "manifold " << i;
+        EXPECT_EQ(entries[i].body0, m->getBody0()) << "manifold " << i;
+        EXPECT_EQ(entries[i].body1, m->getBody1()) << "manifold " << i;
+        if (!entries[i].mayTouch) {
+            EXPECT_EQ(m->getNumContacts(), 0) << "manifold " << i;
+            ++knownEmpty;
+        }
     }
+    if (GetParam().medals >= 40) EXPECT_GT(knownEmpty, 0) << "neighbours whose boxes overlap do not all touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,9 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include "platform/physics/ContactSleeping.h"
+#include "platform/physics/MedalCollision.h"
+#include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/MedalDynamicsWorld.h"
 #include "platform/physics/PhysicsSettings.h"
 
@@ -22,6 +25,7 @@ struct Scene {
     bool bulletSleeping;    // the bodies deactivate as Bullet does, and a late medal wakes a pile
     int batchSize;          // the solver's minimum batch size: 1 solves every island alone
     int substeps;
+    bool medalContacts = false;  // medals are cylinders with the medal contacts, in both worlds
 };
 void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
 
@@ -39,28 +43,34 @@ public:
 };
 
 // Flat bodies dropped in columns onto a box, in Bullet's own world or in ours, built in the same
-// order so that both start from the same pairs.
+// order so that both start from the same pairs. With the medal contacts, our dispatcher knows the
+// empty manifolds of medals and our islands leave them out; Bullet's world hands them all over.
 class ColumnWorld {
 public:
     ColumnWorld(const Scene& scene, bool ours) : scene_(scene) {
         if (ours) {
-            world_ = std::make_unique<MedalDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &config_, settings_);
+            auto dispatcher = std::make_unique<MedalDispatcher>(&config_, settings_, sleeping_);
+            world_ = std::make_unique<MedalDynamicsWorld>(dispatcher.get(), &broadphase_, &solver_, &config_, settings_);
+            dispatcher_ = std::move(dispatcher);
         } else {
-            world_ = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_, &config_);
+            dispatcher_ = std::make_unique<btCollisionDispatcher>(&config_);
+            world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), &broadphase_, &solver_, &config_);
         }
+        if (scene.medalContacts) collision_.Register(*dispatcher_, config_);
+        const btConvexShape& medal = scene.medalContacts ? static_cast<const btConvexShape&>(cylinder_) : box_;
         world_->getSolverInfo().m_minimumSolverBatchSize = scene.batchSize;
         btTransform groundPose = btTransform::getIdentity();
         groundPose.setOrigin(btVector3(0, -0.1f, 0));
         ground_.setWorldTransform(groundPose);
         world_->addRigidBody(&ground_);
         btVector3 inertia;
-        medal_.calculateLocalInertia(0.01f, inertia);
+        medal.calculateLocalInertia(0.01f, inertia);
         for (int p = 0; p < scene.piles; ++p) {
             for (int i = 0; i < scene.medalsPerPile; ++i) {
                 btTransform pose(btQuaternion(btVector3(1, 0, 1).normalized(), 0.08f * static_cast<float>(i % 4)),
                                  btVector3(0.3f * static_cast<float>(p) + 0.01f * static_cast<float>(i % 3),
                                            0.02f + 0.02f * static_cast<float>(i), 0.01f * static_cast<float>(i % 2)));
-                AddMedal(pose, inertia);
+                AddMedal(medal, pose, inertia);
                 if (scene.frozenEvery > 0 && i % scene.frozenEvery == scene.frozenEvery - 1) {
                     btRigidBody& b = *bodies_.back();
                     b.setMassProps(0, btVector3(0, 0, 0));
@@ -83,7 +93,7 @@ public:
         if (scene.bulletSleeping) {
             // Damped, so that rocking medals come to rest and Bullet lets them sleep.
             for (auto& b : bodies_) b->setDamping(0.5f, 0.8f);
-            late_ = std::make_unique<btRigidBody>(0.01f, nullptr, &medal_, inertia);
+            late_ = std::make_unique<btRigidBody>(0.01f, nullptr, const_cast<btConvexShape*>(&medal), inertia);
             late_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)));
         } else {
             for (auto& b : bodies_) {
@@ -117,8 +127,8 @@ public:
     const std::vector<btVector3>& starts() const { return starts_; }
 
 private:
-    void AddMedal(const btTransform& pose, const btVector3& inertia) {
-        bodies_.push_back(std::make_unique<btRigidBody>(0.01f, nullptr, &medal_, inertia));
+    void AddMedal(const btConvexShape& shape, const btTransform& pose, const btVector3& inertia) {
+        bodies_.push_back(std::make_unique<btRigidBody>(0.01f, nullptr, const_cast<btConvexShape*>(&shape), inertia));
         bodies_.back()->setWorldTransform(pose);
         world_->addRigidBody(bodies_.back().get());
         starts_.push_back(pose.getOrigin());
@@ -130,7 +140,9 @@ private:
     Scene scene_;
     PhysicsSettings settings_;
     btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
+    ContactSleeping sleeping_{settings_};
+    MedalCollision collision_{settings_};
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     btDbvtBroadphase broadphase_;
     CountingSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -139,7 +151,8 @@ private:
     btBoxShape pusherShape_{btVector3(0.05f, 0.04f, 0.1f)};
     btRigidBody pusher_{0, nullptr, &pusherShape_};
     // Flat boxes: they come to rest on each other quickly enough for Bullet to let them sleep.
-    btBoxShape medal_{btVector3(0.04f, 0.0075f, 0.04f)};
+    btBoxShape box_{btVector3(0.04f, 0.0075f, 0.04f)};
+    btCylinderShape cylinder_{btVector3(0.04f, 0.0075f, 0.04f)};
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<btVector3> starts_;
     std::unique_ptr<btRigidBody> late_;
@@ -186,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"FrozenMedalsSplitThePiles", 3, 9, 3, false, false, false, 1, 240},
                       Scene{"KinematicPusher", 3, 6, 4, true, false, false, 1, 240},
                       Scene{"JointInAPile", 3, 6, 0, false, true, false, 1, 240},
-                      Scene{"BulletPutsPilesToSleepAndWakesOne", 4, 2, 0, false, false, true, 1, 1200}),
+                      Scene{"BulletPutsPilesToSleepAndWakesOne", 4, 2, 0, false, false, true, 1, 1200},
+                      Scene{"MedalContactsBatched", 6, 6, 0, false, false, false, 8, 240, true},
+                      Scene{"MedalContactsWithPusher", 3, 6, 4, true, false, false, 1, 240, true}),
     [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 }  // namespace
