@@ -52,14 +52,7 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
     const bool skipIdle = nearCallback == &btCollisionDispatcher::defaultNearCallback;
     live_.resizeNoInitialize(0);
     for (int i = 0; i < count; ++i) {
-        if (i + 2 * step < count) {
-            Fetch(pairs[i + 2 * step].m_pProxy0);
-            Fetch(pairs[i + 2 * step].m_pProxy1);
-        }
-        if (i + step < count) {
-            FetchBodyState(Body0(pairs[i + step]));
-            FetchBodyState(Body1(pairs[i + step]));
-        }
+        FetchPairBodiesAhead(&pairs[0], i, count, step);
         if (!skipIdle || Processed(pairs[i])) live_.push_back(i);
     }
     // The listed pairs in Bullet's order, each asking for what the pairs a few places ahead in the

@@ -59,6 +59,8 @@ void MedalIslands::Find(btCollisionWorld& world, btPersistentManifold* const* pr
     const int numPairs = cache->getNumOverlappingPairs();
     const btBroadphasePair* pairs = numPairs > 0 ? cache->getOverlappingPairArrayPtr() : nullptr;
     for (int i = 0; i < numPairs; ++i) {
+        // The flags and island tags read here lie beside the activation state.
+        FetchPairBodiesAhead(pairs, i, numPairs, settings_.fetchAhead);
         const btCollisionObject* a = Client(pairs[i].m_pProxy0);
         const btCollisionObject* b = Client(pairs[i].m_pProxy1);
         if (a && a->mergesSimulationIslands() && b && b->mergesSimulationIslands()) {

@@ -2,6 +2,7 @@
 // Requests to the memory for what a pass over a pile's pairs or manifolds reads next. At 1200
 // medals the manifolds and algorithms, allocated one by one from Bullet's pools, are spread over
 // more memory than the cache holds, and a pass that only reads each in turn waits on every one.
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
@@ -44,6 +45,20 @@ inline void FetchBodyState(const btCollisionObject* body) {
     };
     Fetch(Fields::Flags(*body));
     Fetch(Fields::Activation(*body));
+}
+
+// For a pass over the broadphase pairs at pair i that reads each pair's bodies' state: the proxies
+// of the pair two steps ahead, and the bodies' state of the pair one step ahead, whose proxies
+// have arrived by then.
+inline void FetchPairBodiesAhead(const btBroadphasePair* pairs, int i, int count, int step) {
+    if (i + 2 * step < count) {
+        Fetch(pairs[i + 2 * step].m_pProxy0);
+        Fetch(pairs[i + 2 * step].m_pProxy1);
+    }
+    if (i + step < count) {
+        FetchBodyState(static_cast<const btCollisionObject*>(pairs[i + step].m_pProxy0->m_clientObject));
+        FetchBodyState(static_cast<const btCollisionObject*>(pairs[i + step].m_pProxy1->m_clientObject));
+    }
 }
 
 }  // namespace medal
