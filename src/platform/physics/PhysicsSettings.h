@@ -108,10 +108,10 @@ struct PhysicsSettings {
     // much more (m), so a resting medal keeps the same reference face from step to step.
     float faceAxisBias = 0.0005f;
 
-    // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' manifolds,
-    // contact sleeping, the trigger events, the solver's conversion of manifolds to rows) ask the
-    // memory for the items this many places ahead of the one they are at, and the conversion for
-    // what its items point to twice as far ahead. The narrowphase first lists the pairs it will
+    // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' union over the
+    // pairs and walk over the manifolds' entries, contact sleeping, the solver's conversion of
+    // manifolds to rows) ask the memory for the items this many places ahead of the one they are
+    // at, and the conversion for what its items point to twice as far ahead. The narrowphase first lists the pairs it will
     // process, asking for a pair's proxies two steps of this many pairs ahead and its bodies' state
     // one, then asks for a listed pair's algorithm and bodies two steps ahead in the list and its
     // manifolds one.
