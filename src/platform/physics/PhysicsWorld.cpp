@@ -8,6 +8,7 @@
 #include "platform/physics/CompoundContactAlgorithm.h"
 #include "platform/physics/ContactSleeping.h"
 #include "platform/physics/HugePages.h"
+#include "platform/physics/MedalBroadphase.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
 #include "platform/physics/MedalDispatcher.h"
@@ -54,7 +55,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_, manifoldPool_.get()))),
       sleeping_(std::make_unique<ContactSleeping>(settings_)),
       dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), settings_, *sleeping_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<MedalBroadphase>()),
       solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),
                                                    settings_)),
