@@ -138,7 +138,9 @@ TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
             ++knownEmpty;
         }
     }
-    if (GetParam().medals >= 40) EXPECT_GT(knownEmpty, 0) << "neighbours whose boxes overlap do not all touch";
+    if (GetParam().medals >= 40) {
+        EXPECT_GT(knownEmpty, 0) << "neighbours whose boxes overlap do not all touch";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
