@@ -4,26 +4,33 @@ namespace medal {
 
 namespace {
 
-// Bullet's hashed pair cache, told which box is being moved and the volume it had before.
+// A box being moved and the volume it had before.
+struct MovingBox {
+    const btDbvtProxy* proxy;
+    btDbvtVolume before;
+};
+
+// Bullet's hashed pair cache, told which box is being moved. It holds one pointer more than
+// Bullet's cache, which still takes a heap block of the same size, so that the bodies and boxes
+// made after it lie where they lie with Bullet's broadphase: holding the moving box itself (32
+// bytes more) left 1200 medals about 4 % slower than this in six same-time runs, in the passes
+// over bodies and pairs, more than the lookups save.
 class MovingBoxPairCache : public btHashedOverlappingPairCache {
 public:
-    void Move(const btDbvtProxy& proxy) {
-        mover_ = &proxy;
-        before_ = proxy.leaf->volume;
-    }
-    void Moved() { mover_ = nullptr; }
-
     // While a box moves the only caller is Bullet's tree collider, which does not read the pair
     // it gets back.
     btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override {
-        const btBroadphaseProxy* other = a == mover_ ? b : (b == mover_ ? a : nullptr);
-        if (other && Intersect(static_cast<const btDbvtProxy*>(other)->leaf->volume, before_)) return nullptr;
+        if (moving) {
+            const btBroadphaseProxy* other = a == moving->proxy ? b : (b == moving->proxy ? a : nullptr);
+            if (other && Intersect(static_cast<const btDbvtProxy*>(other)->leaf->volume, moving->before)) {
+                return nullptr;
+            }
+        }
         return btHashedOverlappingPairCache::addOverlappingPair(a, b);
     }
 
-private:
-    const btDbvtProxy* mover_ = nullptr;
-    btDbvtVolume before_;
+    // Set for the time of a move.
+    const MovingBox* moving = nullptr;
 };
 
 }  // namespace
@@ -42,9 +49,11 @@ void MedalBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
         return;
     }
     auto& pairs = *static_cast<MovingBoxPairCache*>(m_paircache);
-    pairs.Move(*static_cast<const btDbvtProxy*>(proxy));
+    const auto* box = static_cast<const btDbvtProxy*>(proxy);
+    const MovingBox moving{box, box->leaf->volume};
+    pairs.moving = &moving;
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-    pairs.Moved();
+    pairs.moving = nullptr;
 }
 
 }  // namespace medal
