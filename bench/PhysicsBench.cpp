@@ -300,6 +300,7 @@ Overlap MeasureOverlap(TableScenario& scenario, TableDriver& driver, const Table
 }
 
 struct Figures {
+    int seed = 0;  // the table seed's index
     double msPerStep = 0;
     double realtime = 0;
     double stillShare = 0;
@@ -380,6 +381,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     Overlap overlap = MeasureOverlap(scenario, driver, layout, driver.medalShape());
 
     Figures f;
+    f.seed = static_cast<int>(state.range(1));
     f.msPerStep = 1000.0 * wall / steps;
     f.realtime = steps * TableScenario::kStep / wall;
     f.stillShare = resting.empty() ? 0 : 100.0 * still / resting.size();
@@ -463,6 +465,25 @@ double QuietRealtimeDeviation(const std::vector<Figures>& runs, double mean) {
     return std::sqrt(sum / (runs.size() - 1));
 }
 
+// Each seed's growth is its 1200-medal run over its 300-medal run, which ran just before it: the
+// two share the stretch of the machine's load they ran in. The median over the seeds is not moved
+// by one run that a burst of load on the host slowed, as a mean of ms/step is.
+void MedianGrowth(const char* label, const std::string& large, const std::string& small) {
+    if (!Results().count(large) || !Results().count(small)) return;
+    std::map<int, double> smallBySeed;
+    for (const Figures& f : Results()[small]) smallBySeed[f.seed] = f.msPerStep;
+    std::vector<double> growth;
+    for (const Figures& f : Results()[large]) {
+        auto s = smallBySeed.find(f.seed);
+        if (s != smallBySeed.end() && s->second > 0) growth.push_back(f.msPerStep / s->second);
+    }
+    if (growth.empty()) return;
+    std::sort(growth.begin(), growth.end());
+    const std::size_t n = growth.size();
+    const double median = n % 2 ? growth[n / 2] : (growth[n / 2 - 1] + growth[n / 2]) / 2;
+    std::printf("%-44s %6.2fx (%zu seeds, %.2fx to %.2fx)\n", label, median, n, growth.front(), growth.back());
+}
+
 void PrintSummary(int seeds) {
     std::printf("\nrealtime and allocs: with medals dropped and shot in all the time; rt_quiet and allocs_q: the\n"
                 "full table with the shelf moving and nothing coming in; still%% and drift 3 s after the shelf stops\n"
@@ -492,6 +513,7 @@ void PrintSummary(int seeds) {
     ratio("speed-up: tuned baseline / layer, 300", "baseline/300", "layer/300");
     ratio("speed-up: tuned baseline / layer, 1200", "baseline/1200", "layer/1200");
     ratio("growth: baseline 1200 / 300 medals", "baseline/1200", "baseline/300");
+    MedianGrowth("growth: layer, median of the seeds' own", "layer/1200", "layer/300");
 }
 
 }  // namespace
