@@ -57,7 +57,7 @@ public:
             world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), &broadphase_, &solver_, &config_);
         }
         if (scene.medalContacts) collision_.Register(*dispatcher_, config_);
-        const btConvexShape& medal = scene.medalContacts ? static_cast<const btConvexShape&>(cylinder_) : box_;
+        btConvexShape& medal = scene.medalContacts ? static_cast<btConvexShape&>(cylinder_) : box_;
         world_->getSolverInfo().m_minimumSolverBatchSize = scene.batchSize;
         btTransform groundPose = btTransform::getIdentity();
         groundPose.setOrigin(btVector3(0, -0.1f, 0));
@@ -93,7 +93,7 @@ public:
         if (scene.bulletSleeping) {
             // Damped, so that rocking medals come to rest and Bullet lets them sleep.
             for (auto& b : bodies_) b->setDamping(0.5f, 0.8f);
-            late_ = std::make_unique<btRigidBody>(0.01f, nullptr, const_cast<btConvexShape*>(&medal), inertia);
+            late_ = std::make_unique<btRigidBody>(0.01f, nullptr, &medal, inertia);
             late_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)));
         } else {
             for (auto& b : bodies_) {
@@ -127,8 +127,8 @@ public:
     const std::vector<btVector3>& starts() const { return starts_; }
 
 private:
-    void AddMedal(const btConvexShape& shape, const btTransform& pose, const btVector3& inertia) {
-        bodies_.push_back(std::make_unique<btRigidBody>(0.01f, nullptr, const_cast<btConvexShape*>(&shape), inertia));
+    void AddMedal(btConvexShape& shape, const btTransform& pose, const btVector3& inertia) {
+        bodies_.push_back(std::make_unique<btRigidBody>(0.01f, nullptr, &shape, inertia));
         bodies_.back()->setWorldTransform(pose);
         world_->addRigidBody(bodies_.back().get());
         starts_.push_back(pose.getOrigin());
