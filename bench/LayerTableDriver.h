@@ -45,6 +45,7 @@ public:
         return {ToBullet(m.position(), m.rotation()), ToBullet(m.velocity()), m.IsSleeping()};
     }
     long long fallbacks() const override { return world_->fallbackCount(); }
+    btDiscreteDynamicsWorld& world() override { return world_->world(); }
     const btCylinderShape& medalShape() { return static_cast<const btCylinderShape&>(*medals_[0]->body().getCollisionShape()); }
 
 private:

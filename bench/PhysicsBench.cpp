@@ -92,6 +92,7 @@ public:
     }
 
     const btCylinderShape& medalShape() const { return medalShape_; }
+    btDiscreteDynamicsWorld& world() override { return world_; }
 
 protected:
     virtual bool Asleep(const btRigidBody& b) const { return b.getActivationState() == ISLAND_SLEEPING; }
@@ -299,6 +300,31 @@ Overlap MeasureOverlap(TableScenario& scenario, TableDriver& driver, const Table
     return o;
 }
 
+// What a step asks of the physics, read off the world between steps: the bodies it moves, the
+// pairs its narrowphase processes (those with a body awake) and the contact points its solver gets.
+struct Work {
+    double bodies = 0;
+    double pairs = 0;
+    double points = 0;
+};
+
+Work CountWork(btDiscreteDynamicsWorld& world) {
+    auto moving = [](const btCollisionObject* o) { return o->isActive() && !o->isStaticOrKinematicObject(); };
+    Work w;
+    for (int i = 0; i < world.getNumCollisionObjects(); ++i) w.bodies += moving(world.getCollisionObjectArray()[i]);
+    const btBroadphasePairArray& pairs = world.getBroadphase()->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        w.pairs += a->isActive() || b->isActive();
+    }
+    const btDispatcher& dispatcher = *world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        w.points += const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i)->getNumContacts();
+    }
+    return w;
+}
+
 struct Figures {
     int seed = 0;  // the table seed's index
     double msPerStep = 0;
@@ -314,6 +340,7 @@ struct Figures {
     double awakePct = 0;
     double quietRealtime = 0;
     double quietAllocationsPerStep = 0;
+    Work work;  // per step, over the 2 s of drops before the timed steps
 };
 
 // Seconds of shelf motion measured with no medals coming in.
@@ -339,7 +366,17 @@ void RunTable(benchmark::State& state, const char* variant) {
     Driver driver(layout, medals);
     TableScenario scenario(layout, driver, medals, seed);
     scenario.Fill();
-    scenario.Run(2.0f);
+    // The 2 s before the timed steps, with medals still coming in, give the work per step: read
+    // between the steps of this stretch, so the timed steps' memory is as it would be.
+    Work work;
+    int counted = 0;
+    for (float t = 0; t < 2.0f; t += TableScenario::kStep, ++counted) {
+        scenario.Step();
+        Work w = CountWork(driver.world());
+        work.bodies += w.bodies;
+        work.pairs += w.pairs;
+        work.points += w.points;
+    }
 
     long long allocationsBefore = Allocations();
     int steps = 0;
@@ -395,6 +432,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     f.onTable = onTable;
     f.fallbacks = static_cast<double>(driver.fallbacks());
     f.awakePct = onTable > 0 ? 100.0 * awake / onTable : 0;
+    f.work = {work.bodies / counted, work.pairs / counted, work.points / counted};
     Results()[std::string(variant) + "/" + std::to_string(medals)].push_back(f);
 
     state.counters["realtime_factor"] = f.realtime;
@@ -453,6 +491,7 @@ Figures Summarise(const std::vector<Figures>& runs) {
     for (const Figures& f : runs) {
         m.lost += f.lost;
         for (double Figures::*field : kAveraged) m.*field += f.*field / n;
+        for (double Work::*field : {&Work::bodies, &Work::pairs, &Work::points}) m.work.*field += f.work.*field / n;
     }
     return m;
 }
@@ -482,6 +521,22 @@ void MedianGrowth(const char* label, const std::string& large, const std::string
     const std::size_t n = growth.size();
     const double median = n % 2 ? growth[n / 2] : (growth[n / 2 - 1] + growth[n / 2]) / 2;
     std::printf("%-44s %6.2fx (%zu seeds, %.2fx to %.2fx)\n", label, median, n, growth.front(), growth.back());
+}
+
+// The growth of the work itself, against which the growth of the time is measured: what the time
+// grows beyond it is the cost of each piece of work, memory waits most of all.
+void WorkGrowth(std::map<std::string, Figures>& means, const std::string& large, const std::string& small) {
+    if (!means.count(large) || !means.count(small)) return;
+    const Work& a = means[large].work;
+    const Work& b = means[small].work;
+    for (const auto& [name, w] : {std::pair{small, b}, std::pair{large, a}}) {
+        std::printf("work per step: %-30s %7.0f bodies moved %7.0f pairs processed %7.0f contact points\n",
+                    name.c_str(), w.bodies, w.pairs, w.points);
+    }
+    if (b.bodies > 0 && b.pairs > 0 && b.points > 0) {
+        std::printf("%-44s %6.2fx bodies, %.2fx pairs, %.2fx points\n", "growth of the work: layer 1200 / 300",
+                    a.bodies / b.bodies, a.pairs / b.pairs, a.points / b.points);
+    }
 }
 
 void PrintSummary(int seeds) {
@@ -514,6 +569,7 @@ void PrintSummary(int seeds) {
     ratio("speed-up: tuned baseline / layer, 1200", "baseline/1200", "layer/1200");
     ratio("growth: baseline 1200 / 300 medals", "baseline/1200", "baseline/300");
     MedianGrowth("growth: layer, median of the seeds' own", "layer/1200", "layer/300");
+    WorkGrowth(means, "layer/1200", "layer/300");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <LinearMath/btTransform.h>
 
+class btDiscreteDynamicsWorld;
+
 namespace medal::bench {
 
 struct TableLayout {
@@ -93,6 +95,7 @@ public:
     virtual void Step(float dt) = 0;
     virtual MedalReading Read(int medal) = 0;
     virtual long long fallbacks() const { return 0; }
+    virtual btDiscreteDynamicsWorld& world() = 0;
 };
 
 // Drops, shoots, strokes and keeps count; the same for every variant.
