@@ -276,7 +276,7 @@ void ContactSleeping::Update(const MedalDispatcher& dispatcher, btScalar dt, con
             FetchBodyState(entries[i + far].body0);
             FetchBodyState(entries[i + far].body1);
         }
-        if (i + near < n && judged(entries[i + near])) FetchManifoldTail(dispatcher.getManifoldByIndexInternal(i + near));
+        if (i + near < n && judged(entries[i + near])) FetchManifold(dispatcher.getManifoldByIndexInternal(i + near));
         const MedalDispatcher::ManifoldEntry& e = entries[i];
         if (!judged(e)) continue;
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);

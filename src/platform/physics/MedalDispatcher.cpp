@@ -70,11 +70,8 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
         if (k + step < n && pairs[live_[k + step]].m_algorithm) {
             ahead_.resizeNoInitialize(0);
             pairs[live_[k + step]].m_algorithm->getAllContactManifolds(ahead_);
-            for (int m = 0; m < ahead_.size(); ++m) {
-                // The first point is what a pair in contact reads next.
-                FetchManifoldTail(ahead_[m]);
-                Fetch(ahead_[m]);
-            }
+            // A pair in contact matches its old points to the new ones and writes them whole.
+            for (int m = 0; m < ahead_.size(); ++m) FetchManifold(ahead_[m]);
         }
         nearCallback(pairs[live_[k]], *this, info);
     }

@@ -20,6 +20,15 @@ inline void FetchManifoldTail(const btPersistentManifold* manifold) {
     Fetch(at + sizeof(btPersistentManifold) - 17);
 }
 
+// Every line of a manifold, its tail first: the points, which a pass reads or writes once it has
+// read their count there, are 208 bytes each, and a request for a point's first line brings only
+// a quarter of it.
+inline void FetchManifold(const btPersistentManifold* manifold) {
+    FetchManifoldTail(manifold);
+    const char* at = reinterpret_cast<const char*>(manifold);
+    for (const char* line = at; line < at + sizeof(btPersistentManifold) - 40; line += 64) Fetch(line);
+}
+
 // A pair's algorithm up to the end of a medal algorithm, whose manifold fields lie past the first
 // line: Bullet's pool slots are not aligned to lines, so those fields are often on the next one.
 inline void FetchAlgorithm(const btCollisionAlgorithm* algorithm) {
