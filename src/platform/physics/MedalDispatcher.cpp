@@ -56,11 +56,18 @@ void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCach
         if (!skipIdle || Processed(pairs[i])) live_.push_back(i);
     }
     // The listed pairs in Bullet's order, each asking for what the pairs a few places ahead in the
-    // list read: their bodies' poses and algorithm, then, once the algorithm has come, its
-    // manifolds. Counted in the list rather than in the pairs, the requests go out as early however
-    // many idle pairs lie between. No near callback of this world adds or removes pairs.
+    // list read: their proxies (the first pass's reads of them are gone from the cache at 1200
+    // medals), then, once those have come, their bodies' poses and algorithm, then, once the
+    // algorithm has come, its manifolds. Counted in the list rather than in the pairs, the requests
+    // go out as early however many idle pairs lie between. No near callback of this world adds or
+    // removes pairs.
     const int n = live_.size();
     for (int k = 0; k < n; ++k) {
+        if (k + 3 * step < n) {
+            const btBroadphasePair& p = pairs[live_[k + 3 * step]];
+            Fetch(p.m_pProxy0);
+            Fetch(p.m_pProxy1);
+        }
         if (k + 2 * step < n) {
             const btBroadphasePair& p = pairs[live_[k + 2 * step]];
             Fetch(Body0(p));
