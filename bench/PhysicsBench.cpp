@@ -306,6 +306,12 @@ struct Work {
     double bodies = 0;
     double pairs = 0;
     double points = 0;
+
+    void Add(const Work& w, double weight = 1) {
+        bodies += w.bodies * weight;
+        pairs += w.pairs * weight;
+        points += w.points * weight;
+    }
 };
 
 Work CountWork(btDiscreteDynamicsWorld& world) {
@@ -318,9 +324,9 @@ Work CountWork(btDiscreteDynamicsWorld& world) {
         const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         w.pairs += a->isActive() || b->isActive();
     }
-    const btDispatcher& dispatcher = *world.getDispatcher();
+    btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        w.points += const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i)->getNumContacts();
+        w.points += dispatcher.getManifoldByIndexInternal(i)->getNumContacts();
     }
     return w;
 }
@@ -372,10 +378,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     int counted = 0;
     for (float t = 0; t < 2.0f; t += TableScenario::kStep, ++counted) {
         scenario.Step();
-        Work w = CountWork(driver.world());
-        work.bodies += w.bodies;
-        work.pairs += w.pairs;
-        work.points += w.points;
+        work.Add(CountWork(driver.world()));
     }
 
     long long allocationsBefore = Allocations();
@@ -432,7 +435,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     f.onTable = onTable;
     f.fallbacks = static_cast<double>(driver.fallbacks());
     f.awakePct = onTable > 0 ? 100.0 * awake / onTable : 0;
-    f.work = {work.bodies / counted, work.pairs / counted, work.points / counted};
+    f.work.Add(work, 1.0 / counted);
     Results()[std::string(variant) + "/" + std::to_string(medals)].push_back(f);
 
     state.counters["realtime_factor"] = f.realtime;
@@ -491,7 +494,7 @@ Figures Summarise(const std::vector<Figures>& runs) {
     for (const Figures& f : runs) {
         m.lost += f.lost;
         for (double Figures::*field : kAveraged) m.*field += f.*field / n;
-        for (double Work::*field : {&Work::bodies, &Work::pairs, &Work::points}) m.work.*field += f.work.*field / n;
+        m.work.Add(f.work, 1 / n);
     }
     return m;
 }
