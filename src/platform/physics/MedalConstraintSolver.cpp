@@ -109,7 +109,7 @@ bool MedalConstraintSolver::NeedsBulletRows(btPersistentManifold** manifolds, in
     for (int i = 0; i < numManifolds; ++i) {
         if (i + ahead < numManifolds) {
             FetchManifoldTail(manifolds[i + ahead]);
-            FetchPoints(manifolds[i + ahead]);
+            FetchPointFrictions(manifolds[i + ahead]);
         }
         for (int j = 0; j < manifolds[i]->getNumContacts(); ++j) {
             const btManifoldPoint& cp = manifolds[i]->getContactPoint(j);
@@ -127,15 +127,16 @@ void MedalConstraintSolver::convertContacts(btPersistentManifold** manifolds, in
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, info);
         return;
     }
-    // The bodies of a manifold are read from its tail, which has to arrive first.
+    // The bodies of a manifold are read from its tail, which has to arrive first. A row is set up
+    // from nearly every field of its point, and the first of them read, the distance, is on the
+    // point's second line.
     const int far = 2 * settings_.fetchAhead, near = settings_.fetchAhead;
     for (int i = 0; i < numManifolds; ++i) {
         if (i + far < numManifolds) {
-            FetchManifoldTail(manifolds[i + far]);
+            FetchManifold(manifolds[i + far]);
             // The contact processing threshold, which ConvertManifold reads, lies next to the
             // companion numbers, past the tail.
             Fetch(&manifolds[i + far]->m_companionIdA);
-            FetchPoints(manifolds[i + far]);
         }
         if (i + near < numManifolds) {
             Fetch(manifolds[i + near]->getBody0());

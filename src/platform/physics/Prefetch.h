@@ -37,9 +37,10 @@ inline void FetchAlgorithm(const btCollisionAlgorithm* algorithm) {
     Fetch(at + sizeof(MedalContactAlgorithm) - 1);
 }
 
-// The first line of each of a manifold's points.
-inline void FetchPoints(const btPersistentManifold* manifold) {
-    for (int k = 0; k < MANIFOLD_CACHE_SIZE; ++k) Fetch(&manifold->getContactPoint(k));
+// The line of each of a manifold's points that holds its combined frictions, 88 bytes in and so
+// never on the point's first line.
+inline void FetchPointFrictions(const btPersistentManifold* manifold) {
+    for (int k = 0; k < MANIFOLD_CACHE_SIZE; ++k) Fetch(&manifold->getContactPoint(k).m_combinedRollingFriction);
 }
 
 // A body's collision flags and activation state, which tell a pass whether the body lies still
