@@ -263,20 +263,29 @@ void ContactSleeping::Update(const MedalDispatcher& dispatcher, btScalar dt, con
         r.mixedSupport = false;
     }
     // Two bodies lying still, frozen medals or the table, judge nothing of each other, and most
-    // manifolds of a large pile are such or known to be empty: they cost only their entry and the
-    // two bodies' state, which is asked for ahead, and the manifolds to be read after it.
+    // manifolds of a large pile are such or known to be empty. The manifolds that may hold points
+    // are listed first, from the entries alone; the walk over them asks for the bodies' state and
+    // then the manifolds a few places ahead in that list, so that the requests go out as early
+    // however many empty manifolds lie between.
     const MedalDispatcher::ManifoldEntry* entries = dispatcher.manifoldEntries();
     auto judged = [](const MedalDispatcher::ManifoldEntry& e) {
-        return e.mayTouch && !(LiesStill(*e.body0) && LiesStill(*e.body1));
+        return !(LiesStill(*e.body0) && LiesStill(*e.body1));
     };
-    const int n = dispatcher.getNumManifolds();
+    touching_.resizeNoInitialize(0);
+    for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+        if (entries[i].mayTouch) touching_.push_back(i);
+    }
+    const int n = touching_.size();
     const int near = settings_.fetchAhead, far = 2 * settings_.fetchAhead;
-    for (int i = 0; i < n; ++i) {
-        if (i + far < n && entries[i + far].mayTouch) {
-            FetchBodyState(entries[i + far].body0);
-            FetchBodyState(entries[i + far].body1);
+    for (int k = 0; k < n; ++k) {
+        if (k + far < n) {
+            FetchBodyState(entries[touching_[k + far]].body0);
+            FetchBodyState(entries[touching_[k + far]].body1);
         }
-        if (i + near < n && judged(entries[i + near])) FetchManifold(dispatcher.getManifoldByIndexInternal(i + near));
+        if (k + near < n && judged(entries[touching_[k + near]])) {
+            FetchManifold(dispatcher.getManifoldByIndexInternal(touching_[k + near]));
+        }
+        const int i = touching_[k];
         const MedalDispatcher::ManifoldEntry& e = entries[i];
         if (!judged(e)) continue;
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);

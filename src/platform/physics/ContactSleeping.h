@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include <LinearMath/btAlignedObjectArray.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
@@ -97,6 +98,8 @@ private:
 
     const PhysicsSettings& settings_;
     std::vector<Record> records_;
+    // The manifolds of the dispatcher that may hold points, by their index: Update's list.
+    btAlignedObjectArray<int> touching_;
     int frozen_ = 0;
 };
 
