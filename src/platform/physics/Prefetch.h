@@ -2,6 +2,8 @@
 // Requests to the memory for what a pass over a pile's pairs or manifolds reads next. At 1200
 // medals the manifolds and algorithms, allocated one by one from Bullet's pools, are spread over
 // more memory than the cache holds, and a pass that only reads each in turn waits on every one.
+#include <cstddef>
+
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -12,12 +14,14 @@ namespace medal {
 
 inline void Fetch(const void* at) { __builtin_prefetch(at); }
 
-// A manifold's bodies, point count and breaking distance, the 24 bytes that begin 40 bytes before
+// Where a manifold's bodies, point count and breaking distance begin: the 24 bytes 40 bytes before
 // its end, after its points.
+constexpr std::size_t kManifoldTail = sizeof(btPersistentManifold) - 40;
+
 inline void FetchManifoldTail(const btPersistentManifold* manifold) {
     const char* at = reinterpret_cast<const char*>(manifold);
-    Fetch(at + sizeof(btPersistentManifold) - 40);
-    Fetch(at + sizeof(btPersistentManifold) - 17);
+    Fetch(at + kManifoldTail);
+    Fetch(at + kManifoldTail + 23);
 }
 
 // Every line of a manifold, its tail first: the points, which a pass reads or writes once it has
@@ -26,7 +30,7 @@ inline void FetchManifoldTail(const btPersistentManifold* manifold) {
 inline void FetchManifold(const btPersistentManifold* manifold) {
     FetchManifoldTail(manifold);
     const char* at = reinterpret_cast<const char*>(manifold);
-    for (const char* line = at; line < at + sizeof(btPersistentManifold) - 40; line += 64) Fetch(line);
+    for (const char* line = at; line < at + kManifoldTail; line += 64) Fetch(line);
 }
 
 // A pair's algorithm up to the end of a medal algorithm, whose manifold fields lie past the first
