@@ -111,10 +111,11 @@ struct PhysicsSettings {
     // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' union over the
     // pairs and walk over the manifolds' entries, contact sleeping, the solver's conversion of
     // manifolds to rows) ask the memory for the items this many places ahead of the one they are
-    // at, and the conversion for what its items point to twice as far ahead. The narrowphase first lists the pairs it will
-    // process, asking for a pair's proxies two steps of this many pairs ahead and its bodies' state
-    // one, then asks for a listed pair's algorithm and bodies two steps ahead in the list and its
-    // manifolds one.
+    // at, and the conversion for what its items point to twice as far ahead. The narrowphase first
+    // lists the pairs it will process, asking for a pair's proxies two steps of this many pairs
+    // ahead and its bodies' state one, then asks for a listed pair's proxies three steps ahead in
+    // the list, its algorithm and bodies two and its manifolds one. Contact sleeping counts its
+    // steps in its list of the manifolds that may hold points.
     // A medal pair's narrowphase takes about as long as a fetch from memory. On the 1200-medal
     // table bench 4 cut ms/step by 9 % (six runs of three seeds against unchanged code at the same
     // time on the next core) with the same pile; at 300 medals, whose pile fits the cache, it
