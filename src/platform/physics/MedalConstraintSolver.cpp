@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <xmmintrin.h>
@@ -122,6 +123,9 @@ bool MedalConstraintSolver::NeedsBulletRows(btPersistentManifold** manifolds, in
 void MedalConstraintSolver::convertContacts(btPersistentManifold** manifolds, int numManifolds,
                                             const btContactSolverInfo& info) {
     patches_.clear();
+    contacts_.clear();
+    frictions_.clear();
+    sources_.clear();
     patched_ = !NeedsBulletRows(manifolds, numManifolds, info);
     if (!patched_) {
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, info);
@@ -152,38 +156,37 @@ void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, cons
     const int idA = getOrInitSolverBody(*objA, info.m_timeStep);
     const int idB = getOrInitSolverBody(*objB, info.m_timeStep);
     if (m_tmpSolverBodyPool[idA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[idB].m_invMass.fuzzyZero()) return;
-    const int firstContact = m_tmpSolverContactConstraintPool.size();
+    const int firstContact = static_cast<int>(contacts_.size());
     btScalar relaxation = info.m_sor;
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
         btManifoldPoint& cp = manifold.getContactPoint(j);
         // Written so that a NaN distance is skipped, as Bullet skips it.
         if (!(cp.getDistance() <= manifold.getContactProcessingThreshold())) continue;
-        btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
+        btSolverConstraint& row = scratch_;
         row.m_solverBodyIdA = idA;
         row.m_solverBodyIdB = idB;
         row.m_originalContactPoint = &cp;
         setupContactConstraint(row, idA, idB, cp, info, relaxation,
                                cp.getPositionWorldOnA() - objA->getWorldTransform().getOrigin(),
                                cp.getPositionWorldOnB() - objB->getWorldTransform().getOrigin());
+        AddContact(row, cp);
     }
-    const int count = m_tmpSolverContactConstraintPool.size() - firstContact;
-    auto point = [this](int row) -> btManifoldPoint& {
-        return *static_cast<btManifoldPoint*>(m_tmpSolverContactConstraintPool[row].m_originalContactPoint);
-    };
+    const int count = static_cast<int>(contacts_.size()) - firstContact;
+    auto point = [this](int row) -> btManifoldPoint& { return *sources_[row].point; };
     // Fewer than four points are a rim on a face or on a rim, or a face reaching over another's
     // edge. Each point keeps its own friction there, as in Bullet: with patches on three points
     // the played table of the pusher tests had a medal sink 2.9 mm into its top.
     if (count < 4) {
         for (int k = firstContact; k < firstContact + count; ++k) {
             btManifoldPoint& cp = point(k);
-            Patch patch{k, 1, m_tmpSolverContactFrictionConstraintPool.size(), 0};
+            Patch patch{k, 1, static_cast<int>(frictions_.size()), 0};
             AddFriction(patch, cp.m_normalWorldOnB, cp.getPositionWorldOnA(), cp.getPositionWorldOnB(), cp, objA, objB,
                         relaxation, info);
             patches_.push_back(patch);
         }
         return;
     }
-    Patch patch{firstContact, count, m_tmpSolverContactFrictionConstraintPool.size(), 0};
+    Patch patch{firstContact, count, static_cast<int>(frictions_.size()), 0};
     btVector3 centre(0, 0, 0), normal(0, 0, 0);
     for (int k = firstContact; k < firstContact + count; ++k) {
         centre += point(k).getPositionWorldOnB();
@@ -200,23 +203,31 @@ void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, cons
     patches_.push_back(patch);
 }
 
+void MedalConstraintSolver::AddContact(const btSolverConstraint& c, btManifoldPoint& cp) {
+    Row r;
+    PackRow(r, c, c.m_rhs, c.m_appliedImpulse, c.m_lowerLimit);
+    contacts_.push_back(r);
+    sources_.push_back({&cp, 0, c.m_rhsPenetration, c.m_appliedPushImpulse});
+}
+
 void MedalConstraintSolver::AddFriction(Patch& patch, const btVector3& normal, const btVector3& onA,
                                         const btVector3& onB, btManifoldPoint& cp, btCollisionObject* objA,
                                         btCollisionObject* objB, btScalar relaxation, const btContactSolverInfo& info) {
-    const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[patch.firstContact];
-    const int idA = contact.m_solverBodyIdA, idB = contact.m_solverBodyIdB;
+    const int idA = contacts_[patch.firstContact].bodyA, idB = contacts_[patch.firstContact].bodyB;
     btVector3 tangent1, tangent2;
     btPlaneSpace1(normal, tangent1, tangent2);
     for (const btVector3& tangent : {tangent1, tangent2}) {
-        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool.expandNonInitializing();
+        btSolverConstraint& row = scratch_;
         row.m_frictionIndex = patch.firstContact;
         setupFrictionConstraint(row, tangent, idA, idB, cp, onA - objA->getWorldTransform().getOrigin(),
                                 onB - objB->getWorldTransform().getOrigin(), objA, objB, relaxation, info);
+        Row r;
+        PackRow(r, row, row.m_rhs, row.m_appliedImpulse, row.m_friction);
+        frictions_.push_back(r);
         ++patch.frictionCount;
     }
-    // Bullet writes each point's friction impulses back through this index.
     for (int k = patch.firstContact; k < patch.firstContact + patch.contactCount; ++k) {
-        m_tmpSolverContactConstraintPool[k].m_frictionIndex = patch.firstFriction;
+        sources_[k].firstFriction = patch.firstFriction;
     }
 }
 
@@ -225,25 +236,23 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
                                      btScalar relaxation) {
     btScalar spread = 0;
     for (int k = patch.firstContact; k < patch.firstContact + patch.contactCount; ++k) {
-        const auto* p = static_cast<const btManifoldPoint*>(m_tmpSolverContactConstraintPool[k].m_originalContactPoint);
-        btVector3 d = p->getPositionWorldOnB() - centre;
+        btVector3 d = sources_[k].point->getPositionWorldOnB() - centre;
         spread += (d - normal * normal.dot(d)).length();
     }
     const btScalar radius = settings_.twistRadiusFactor * spread / btScalar(patch.contactCount);
     if (!(radius > 0)) return;
-    const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[patch.firstContact];
-    btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool.expandNonInitializing();
+    const Row& contact = contacts_[patch.firstContact];
+    btSolverConstraint& row = scratch_;
     row.m_frictionIndex = patch.firstContact;
-    setupTorsionalFrictionConstraint(row, normal, contact.m_solverBodyIdA, contact.m_solverBodyIdB, cp,
-                                     cp.m_combinedFriction * radius, centre - objA->getWorldTransform().getOrigin(),
+    setupTorsionalFrictionConstraint(row, normal, contact.bodyA, contact.bodyB, cp, cp.m_combinedFriction * radius,
+                                     centre - objA->getWorldTransform().getOrigin(),
                                      centre - objB->getWorldTransform().getOrigin(), objA, objB, relaxation);
     // Two bodies that cannot turn about the normal (inertia given as zero) have no twist to stop.
-    if (std::isfinite(row.m_jacDiagABInv)) {
-        ++patch.frictionCount;
-    } else {
-        btConstraintArray& pool = m_tmpSolverContactFrictionConstraintPool;
-        pool.resizeNoInitialize(pool.size() - 1);
-    }
+    if (!std::isfinite(row.m_jacDiagABInv)) return;
+    Row r;
+    PackRow(r, row, row.m_rhs, row.m_appliedImpulse, row.m_friction);
+    frictions_.push_back(r);
+    ++patch.frictionCount;
 }
 
 void MedalConstraintSolver::PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const {
@@ -283,113 +292,90 @@ void MedalConstraintSolver::UnpackVelocities(bool push) {
 
 void MedalConstraintSolver::SolveSplitImpulse(const btContactSolverInfo& info) {
     if (!info.m_splitImpulse) return;
-    // Bullet's split impulse pass: the contact rows in the pools' order, each pushing its bodies
-    // apart by its penetration impulse, over the same compact rows (the penetration impulse as the
-    // right-hand side, the push impulse as the applied one) and the bodies' push and turn
-    // velocities. A row without penetration impulse does nothing in Bullet and is left out.
-    const int contacts = m_tmpSolverContactConstraintPool.size();
-    int count = 0;
-    for (int i = 0; i < contacts; ++i) count += m_tmpSolverContactConstraintPool[i].m_rhsPenetration != 0;
-    if (count == 0) return;
-    if (static_cast<int>(rows_.size()) < count) rows_.resize(count);
-    int next = 0;
-    for (int i = 0; i < contacts; ++i) {
-        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
-        if (c.m_rhsPenetration != 0) {
-            PackRow(rows_[next++], c, c.m_rhsPenetration, c.m_appliedPushImpulse, c.m_lowerLimit);
-        }
+    // Bullet's split impulse pass: the contact rows in the order they were set up, each pushing its
+    // bodies apart by its penetration impulse, over the same compact rows (the penetration impulse
+    // as the right-hand side, the push impulse as the applied one) and the bodies' push and turn
+    // velocities. A row without penetration impulse does nothing in Bullet and is left out. The push
+    // impulses are not kept: nothing after the pass reads them.
+    pushRows_.clear();
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        if (sources_[i].penetrationRhs == 0) continue;
+        pushRows_.push_back(contacts_[i]);
+        pushRows_.back().rhs = sources_[i].penetrationRhs;
+        pushRows_.back().applied = sources_[i].pushImpulse;
     }
+    if (pushRows_.empty()) return;
     PackVelocities(true);
     // An iteration that moves nothing leaves the next one nothing to do: Bullet's early stop
     // saves time without changing the result.
     const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
         __m128 residual = _mm_setzero_ps();
-        for (int j = 0; j < count; ++j) {
-            Row& c = rows_[j];
+        for (Row& c : pushRows_) {
             residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c,
                                                  _mm_load_ss(&c.limit), infinity));
         }
         if (_mm_cvtss_f32(residual) <= info.m_leastSquaresResidualThreshold) break;
     }
     UnpackVelocities(true);
-    next = 0;
-    for (int i = 0; i < contacts; ++i) {
-        btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
-        if (c.m_rhsPenetration != 0) c.m_appliedPushImpulse = rows_[next++].applied;
-    }
 }
 
-void MedalConstraintSolver::Pack() {
-    const int contacts = m_tmpSolverContactConstraintPool.size();
-    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
-    // Grown, never shrunk: every row used is written below.
-    if (static_cast<int>(rows_.size()) < contacts + frictions) rows_.resize(contacts + frictions);
-    for (int i = 0; i < contacts; ++i) {
-        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[i];
-        PackRow(rows_[i], c, c.m_rhs, c.m_appliedImpulse, c.m_lowerLimit);
-    }
-    for (int i = 0; i < frictions; ++i) {
-        const btSolverConstraint& c = m_tmpSolverContactFrictionConstraintPool[i];
-        PackRow(rows_[contacts + i], c, c.m_rhs, c.m_appliedImpulse, c.m_friction);
-    }
-    PackVelocities(false);
-}
-
-void MedalConstraintSolver::Unpack() {
-    const int contacts = m_tmpSolverContactConstraintPool.size();
-    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
-    for (int i = 0; i < contacts + frictions; ++i) {
-        btSolverConstraint& c =
-            i < contacts ? m_tmpSolverContactConstraintPool[i] : m_tmpSolverContactFrictionConstraintPool[i - contacts];
-        c.m_appliedImpulse = rows_[i].applied;
+void MedalConstraintSolver::WriteBack(const btContactSolverInfo& info) {
+    // As Bullet's write-back with warm starting; the patched rows always have two friction
+    // directions.
+    if (info.m_solverMode & SOLVER_USE_WARMSTARTING) {
+        for (std::size_t i = 0; i < contacts_.size(); ++i) {
+            btManifoldPoint& p = *sources_[i].point;
+            const int friction = sources_[i].firstFriction;
+            p.m_appliedImpulse = contacts_[i].applied;
+            p.m_appliedImpulseLateral1 = frictions_[friction].applied;
+            p.m_appliedImpulseLateral2 = frictions_[friction + 1].applied;
+        }
     }
     UnpackVelocities(false);
 }
 
 float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
-    const int contacts = m_tmpSolverContactConstraintPool.size();
+    const int contacts = static_cast<int>(contacts_.size());
     const int patchCount = static_cast<int>(patches_.size());
     if ((info.m_solverMode & SOLVER_RANDMIZE_ORDER) && contacts > 0) {
-        // Bullet fills the friction order with 0, 1, 2 ... for each friction row; there are fewer
-        // patches than rows, so its first entries serve as the patches' order.
-        shuffle_(m_btSeed2, &m_orderTmpConstraintPool[0], contacts);
-        shuffle_(m_btSeed2, &m_orderFrictionConstraintPool[0], patchCount);
+        shuffle_(m_btSeed2, contactOrder_.data(), contacts);
+        shuffle_(m_btSeed2, patchOrder_.data(), patchCount);
     }
     __m128 residual = _mm_setzero_ps();
     const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
-    const int* order = &m_orderTmpConstraintPool[0];
+    const int* order = contactOrder_.data();
     const int ahead = settings_.solverPrefetchDistance;
     for (int j = 0; j < contacts; ++j) {
         if (j + ahead < contacts) {
             // A row is two cache lines.
-            const char* next = reinterpret_cast<const char*>(&rows_[order[j + ahead]]);
+            const char* next = reinterpret_cast<const char*>(&contacts_[order[j + ahead]]);
             Fetch(next);
             Fetch(next + 64);
         }
         if (j + ahead / 2 < contacts) {
-            const Row& next = rows_[order[j + ahead / 2]];
+            const Row& next = contacts_[order[j + ahead / 2]];
             Fetch(&velocities_[next.bodyA]);
             Fetch(&velocities_[next.bodyB]);
         }
-        Row& c = rows_[order[j]];
+        Row& c = contacts_[order[j]];
         residual = Larger(residual,
                           SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
     }
-    const int* patchOrder = &m_orderFrictionConstraintPool[0];
+    const int* patchOrder = patchOrder_.data();
     for (int j = 0; j < patchCount; ++j) {
         if (j + ahead < patchCount) {
             const Patch& next = patches_[patchOrder[j + ahead]];
-            const char* friction = reinterpret_cast<const char*>(&rows_[contacts + next.firstFriction]);
+            const char* friction = reinterpret_cast<const char*>(&frictions_[next.firstFriction]);
             Fetch(friction);
             Fetch(friction + 64);
-            Fetch(&rows_[next.firstContact]);
+            Fetch(&contacts_[next.firstContact]);
         }
         const Patch& p = patches_[patchOrder[j]];
         float normal = 0;
-        for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) normal += rows_[k].applied;
+        for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) normal += contacts_[k].applied;
         if (!(normal > 0)) continue;
-        Row* rows = &rows_[contacts + p.firstFriction];
+        Row* rows = &frictions_[p.firstFriction];
         Velocity& a = velocities_[rows[0].bodyA];
         Velocity& b = velocities_[rows[0].bodyB];
         for (int k = 0; k < p.frictionCount; ++k) {
@@ -409,14 +395,19 @@ btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObj
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
     }
+    // Bullet's setup starts both orders at 0, 1, 2 ... for every island.
+    contactOrder_.resize(contacts_.size());
+    std::iota(contactOrder_.begin(), contactOrder_.end(), 0);
+    patchOrder_.resize(patches_.size());
+    std::iota(patchOrder_.begin(), patchOrder_.end(), 0);
     SolveSplitImpulse(info);
-    Pack();
+    PackVelocities(false);
     // Bullet's loop: stop once an iteration's residual is within the threshold.
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
         m_leastSquaresResidual = SolveIteration(info);
         if (m_leastSquaresResidual <= info.m_leastSquaresResidualThreshold) break;
     }
-    Unpack();
+    WriteBack(info);
     return 0;
 }
 

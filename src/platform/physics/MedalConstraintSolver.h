@@ -20,8 +20,10 @@ struct PhysicsSettings;
 // Bullet's rows are 160 bytes and its solver bodies 256, and a row's iteration reads a row and
 // the velocity changes of two bodies: shuffled each iteration over a pile's thousands of rows,
 // that is several cache lines from all over the pools. The iterations here run over a copy of
-// what they read, 128 bytes a row and 32 a body, and write the impulses and velocity changes
-// back for Bullet's finish.
+// what they read, 128 bytes a row and 32 a body. Bullet's setup writes each row into one scratch
+// row, packed into the copy at once, so Bullet's row pools stay empty: at 1200 medals they would
+// be 4 MB a substep, written, read back, written again and read once more for the points' impulses,
+// which are written here from the copy.
 class MedalConstraintSolver : public btSequentialImpulseConstraintSolver {
 public:
     explicit MedalConstraintSolver(const PhysicsSettings& settings);
@@ -67,8 +69,19 @@ private:
         int frictionCount;
     };
 
+    // What a contact row gives back to its point after the iterations, and the split impulse's
+    // right-hand side and start for it (Bullet's m_rhsPenetration and m_appliedPushImpulse).
+    struct ContactSource {
+        btManifoldPoint* point;
+        // The first of the point's friction rows: its patch's two along the surface.
+        int firstFriction;
+        float penetrationRhs;
+        float pushImpulse;
+    };
+
     bool NeedsBulletRows(btPersistentManifold** manifolds, int numManifolds, const btContactSolverInfo& info) const;
     void ConvertManifold(btPersistentManifold& manifold, const btContactSolverInfo& info);
+    void AddContact(const btSolverConstraint& c, btManifoldPoint& cp);
     void AddFriction(Patch& patch, const btVector3& normal, const btVector3& onA, const btVector3& onB,
                      btManifoldPoint& cp, btCollisionObject* objA, btCollisionObject* objB, btScalar relaxation,
                      const btContactSolverInfo& info);
@@ -79,17 +92,26 @@ private:
     void PackVelocities(bool push);
     void UnpackVelocities(bool push);
     void SolveSplitImpulse(const btContactSolverInfo& info);
-    void Pack();
     float SolveIteration(const btContactSolverInfo& info);
-    void Unpack();
+    // The impulses to the contact points, for warm starting, and the velocity changes to the bodies.
+    void WriteBack(const btContactSolverInfo& info);
 
     const PhysicsSettings& settings_;
     // False while the island being solved went to Bullet's own rows.
     bool patched_ = false;
     std::vector<Patch> patches_;
-    // The contact rows, then the friction rows, in the pools' order.
-    std::vector<Row> rows_;
+    // The rows in the order they were set up, and what each contact row gives back.
+    std::vector<Row> contacts_;
+    std::vector<Row> frictions_;
+    std::vector<ContactSource> sources_;
+    // The contact rows with a penetration to push out, as the split impulse pass solves them.
+    std::vector<Row> pushRows_;
     std::vector<Velocity> velocities_;
+    // The orders the iterations shuffle: the contact rows, and the patches.
+    std::vector<int> contactOrder_;
+    std::vector<int> patchOrder_;
+    // Where Bullet's setup writes the row being packed.
+    btSolverConstraint scratch_;
     SolverShuffle shuffle_;
 };
 
