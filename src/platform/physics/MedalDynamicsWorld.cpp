@@ -1,6 +1,5 @@
 #include "platform/physics/MedalDynamicsWorld.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -44,26 +43,13 @@ bool IsFast(const btRigidBody& body) {
     return shift + angle * radius > threshold;
 }
 
-class NeighbourQuery : public btBroadphaseAabbCallback {
-public:
-    NeighbourQuery(const btBroadphaseProxy* self, std::vector<btBroadphaseProxy*>& out) : self_(self), out_(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (proxy != self_) out_.push_back(const_cast<btBroadphaseProxy*>(proxy));
-        return true;
-    }
-
-private:
-    const btBroadphaseProxy* self_;
-    std::vector<btBroadphaseProxy*>& out_;
-};
-
 }  // namespace
 
-MedalDynamicsWorld::MedalDynamicsWorld(MedalDispatcher* dispatcher, btDbvtBroadphase* broadphase,
+MedalDynamicsWorld::MedalDynamicsWorld(MedalDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
-      broadphase_(broadphase), islands_(settings, *dispatcher) {}
+      dispatcher_(*dispatcher), islands_(settings, *dispatcher) {}
 
 void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
     if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {
@@ -126,21 +112,15 @@ MedalDynamicsWorld::Fast* MedalDynamicsWorld::FindFast(const btCollisionObject* 
 
 void MedalDynamicsWorld::CollectFastManifolds() {
     manifolds_.resizeNoInitialize(0);
-    btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
-    for (const Fast& f : fast_) {
-        btBroadphaseProxy* self = f.body->getBroadphaseHandle();
-        if (!self) continue;
-        neighbours_.clear();
-        NeighbourQuery query(self, neighbours_);
-        // Bodies pair when their proxies' leaves overlap, which are fattened beyond their boxes.
-        const btDbvtVolume& box = static_cast<btDbvtProxy*>(self)->leaf->volume;
-        broadphase_->aabbTest(box.Mins(), box.Maxs(), query);
-        for (btBroadphaseProxy* other : neighbours_) {
-            btBroadphasePair* pair = pairs->findPair(self, other);
-            if (pair && pair->m_algorithm) pair->m_algorithm->getAllContactManifolds(manifolds_);
+    fastBodies_.Reset(static_cast<int>(fast_.size()));
+    for (const Fast& f : fast_) fastBodies_.Insert(f.body);
+    const MedalDispatcher::ManifoldEntry* entries = dispatcher_.manifoldEntries();
+    for (int i = 0, n = dispatcher_.getNumManifolds(); i < n; ++i) {
+        const MedalDispatcher::ManifoldEntry& e = entries[i];
+        if (e.mayTouch && (fastBodies_.Contains(e.body0) || fastBodies_.Contains(e.body1))) {
+            manifolds_.push_back(dispatcher_.getManifoldByIndexInternal(i));
         }
     }
-    for (int i = 0; i < m_predictiveManifolds.size(); ++i) manifolds_.push_back(m_predictiveManifolds[i]);
 }
 
 void MedalDynamicsWorld::Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep) {
@@ -172,7 +152,6 @@ void MedalDynamicsWorld::integrateTransforms(btScalar timeStep) {
         return;
     }
     CollectFastManifolds();
-    // A manifold of two fast bodies comes twice; checking it again changes nothing.
     for (int i = 0; i < manifolds_.size(); ++i) {
         const btPersistentManifold* m = manifolds_[i];
         // A pair with no point was out of reach of the motion the substep started with.

@@ -4,10 +4,10 @@
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "platform/physics/BodySet.h"
 #include "platform/physics/MedalIslands.h"
 
-class btDbvtBroadphase;
-struct btBroadphaseProxy;
+class btBroadphaseInterface;
 
 namespace medal {
 
@@ -25,13 +25,15 @@ class MedalDispatcher;
 // sweep is a sphere round the centre and cannot see the rim: a tilted medal landing on its rim
 // spins flat, and the solver, converging over few iterations, leaves its far rim still falling,
 // millimetres into the face it lands on. Uses the bodies' userIndex2 while it integrates. The
-// manifolds it checks are those of the fast bodies' broadphase pairs, not every manifold of the
-// world: in a large pile most manifolds are frozen medals', spread over memory far beyond the
-// cache. On the 1200-medal table bench the pass over all of them took 1.4-1.5 ms a step, through
-// the pairs 0.7-0.9 ms, with the same pile.
+// manifolds it checks are those of the fast bodies, found among the dispatcher's entries, which
+// name each manifold's bodies and whether it may hold points: in a large pile most manifolds are
+// frozen medals', spread over memory far beyond the cache. On the 1200-medal table bench a pass
+// over all the manifolds took 1.4-1.5 ms a step. Asking the broadphase instead, for each fast
+// body's neighbours and their pairs, walks its tree and hash table, which the pile spreads over
+// ever more memory: at 1200 medals that took 19 times its time at 300 for 4.7 times the fast bodies.
 class MedalDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    MedalDynamicsWorld(MedalDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+    MedalDynamicsWorld(MedalDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                        btCollisionConfiguration* configuration, const PhysicsSettings& settings);
 
     // Bullet moves only the bodies that had mass when they joined the world: one that joined
@@ -57,7 +59,8 @@ private:
 
     void FindFastBodies(btScalar timeStep);
     Fast* FindFast(const btCollisionObject* object);
-    // The manifolds of the fast bodies' pairs and the predictive ones, into manifolds_.
+    // The manifolds of the fast bodies that may hold points, the predictive ones among them, into
+    // manifolds_.
     void CollectFastManifolds();
     void Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep);
     // Bullet's deterministic pair order and a world that solves all in one group keep Bullet's
@@ -65,9 +68,9 @@ private:
     bool OwnIslands() const;
 
     const PhysicsSettings& settings_;
-    btDbvtBroadphase* broadphase_;
+    MedalDispatcher& dispatcher_;
     std::vector<Fast> fast_;
-    std::vector<btBroadphaseProxy*> neighbours_;
+    BodySet fastBodies_;
     btManifoldArray manifolds_;
     MedalIslands islands_;
 };
