@@ -218,7 +218,6 @@ void MedalConstraintSolver::AddFriction(Patch& patch, const btVector3& normal, c
     btPlaneSpace1(normal, tangent1, tangent2);
     for (const btVector3& tangent : {tangent1, tangent2}) {
         btSolverConstraint& row = scratch_;
-        row.m_frictionIndex = patch.firstContact;
         setupFrictionConstraint(row, tangent, idA, idB, cp, onA - objA->getWorldTransform().getOrigin(),
                                 onB - objB->getWorldTransform().getOrigin(), objA, objB, relaxation, info);
         Row r;
@@ -243,7 +242,6 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
     if (!(radius > 0)) return;
     const Row& contact = contacts_[patch.firstContact];
     btSolverConstraint& row = scratch_;
-    row.m_frictionIndex = patch.firstContact;
     setupTorsionalFrictionConstraint(row, normal, contact.bodyA, contact.bodyB, cp, cp.m_combinedFriction * radius,
                                      centre - objA->getWorldTransform().getOrigin(),
                                      centre - objB->getWorldTransform().getOrigin(), objA, objB, relaxation);
