@@ -28,7 +28,7 @@ class MedalDispatcher;
 // manifolds it checks are those of the fast bodies, found among the dispatcher's entries, which
 // name each manifold's bodies and whether it may hold points: in a large pile most manifolds are
 // frozen medals', spread over memory far beyond the cache. On the 1200-medal table bench a pass
-// over all the manifolds took 1.4-1.5 ms a step. Asking the broadphase instead, for each fast
+// reading every manifold took 1.4-1.5 ms a step. Asking the broadphase instead, for each fast
 // body's neighbours and their pairs, walks its tree and hash table, which the pile spreads over
 // ever more memory: at 1200 medals that took 19 times its time at 300 for 4.7 times the fast bodies.
 class MedalDynamicsWorld : public btDiscreteDynamicsWorld {
