@@ -210,6 +210,13 @@ void MedalConstraintSolver::AddContact(const btSolverConstraint& c, btManifoldPo
     sources_.push_back({&cp, 0, c.m_rhsPenetration, c.m_appliedPushImpulse});
 }
 
+void MedalConstraintSolver::AddFrictionRow(Patch& patch, const btSolverConstraint& c) {
+    Row r;
+    PackRow(r, c, c.m_rhs, c.m_appliedImpulse, c.m_friction);
+    frictions_.push_back(r);
+    ++patch.frictionCount;
+}
+
 void MedalConstraintSolver::AddFriction(Patch& patch, const btVector3& normal, const btVector3& onA,
                                         const btVector3& onB, btManifoldPoint& cp, btCollisionObject* objA,
                                         btCollisionObject* objB, btScalar relaxation, const btContactSolverInfo& info) {
@@ -220,10 +227,7 @@ void MedalConstraintSolver::AddFriction(Patch& patch, const btVector3& normal, c
         btSolverConstraint& row = scratch_;
         setupFrictionConstraint(row, tangent, idA, idB, cp, onA - objA->getWorldTransform().getOrigin(),
                                 onB - objB->getWorldTransform().getOrigin(), objA, objB, relaxation, info);
-        Row r;
-        PackRow(r, row, row.m_rhs, row.m_appliedImpulse, row.m_friction);
-        frictions_.push_back(r);
-        ++patch.frictionCount;
+        AddFrictionRow(patch, row);
     }
     for (int k = patch.firstContact; k < patch.firstContact + patch.contactCount; ++k) {
         sources_[k].firstFriction = patch.firstFriction;
@@ -247,10 +251,7 @@ void MedalConstraintSolver::AddTwist(Patch& patch, const btVector3& normal, cons
                                      centre - objB->getWorldTransform().getOrigin(), objA, objB, relaxation);
     // Two bodies that cannot turn about the normal (inertia given as zero) have no twist to stop.
     if (!std::isfinite(row.m_jacDiagABInv)) return;
-    Row r;
-    PackRow(r, row, row.m_rhs, row.m_appliedImpulse, row.m_friction);
-    frictions_.push_back(r);
-    ++patch.frictionCount;
+    AddFrictionRow(patch, row);
 }
 
 void MedalConstraintSolver::PackRow(Row& r, const btSolverConstraint& c, float rhs, float applied, float limit) const {

@@ -82,6 +82,8 @@ private:
     bool NeedsBulletRows(btPersistentManifold** manifolds, int numManifolds, const btContactSolverInfo& info) const;
     void ConvertManifold(btPersistentManifold& manifold, const btContactSolverInfo& info);
     void AddContact(const btSolverConstraint& c, btManifoldPoint& cp);
+    // A friction row set up in the scratch row, packed as the patch's next one.
+    void AddFrictionRow(Patch& patch, const btSolverConstraint& c);
     void AddFriction(Patch& patch, const btVector3& normal, const btVector3& onA, const btVector3& onB,
                      btManifoldPoint& cp, btCollisionObject* objA, btCollisionObject* objB, btScalar relaxation,
                      const btContactSolverInfo& info);
