@@ -364,10 +364,11 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     const int* patchOrder = patchOrder_.data();
     for (int j = 0; j < patchCount; ++j) {
         if (j + ahead < patchCount) {
+            // The patch's two rows along the surface, which every patch has. Its twist row as well
+            // measured 1.3 % slower at 1200 medals: the requests crowd out those the rows wait on.
             const Patch& next = patches_[patchOrder[j + ahead]];
             const char* friction = reinterpret_cast<const char*>(&frictions_[next.firstFriction]);
-            Fetch(friction);
-            Fetch(friction + 64);
+            for (std::size_t line = 0; line < 2 * sizeof(Row); line += 64) Fetch(friction + line);
             Fetch(&contacts_[next.firstContact]);
         }
         const Patch& p = patches_[patchOrder[j]];
