@@ -8,7 +8,8 @@
 // or a speed change of a few per cent: each variant runs MEDAL_BENCH_SEEDS table seeds (default
 // kDefaultSeeds; the tuned baseline runs one), one benchmark per seed with its own counters, and
 // the summary at the end prints the figures averaged over the seeds, the lost medals summed, and
-// the ratios of the means.
+// the ratios of the means. LayerTurns times each seed's two layer tables again, stepping in turns,
+// for a growth from 300 to 1200 medals that the host's load moves less.
 // The counter's replacement operators pair malloc with free on purpose; inlined into the
 // containers of this file the compiler still takes them for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -363,20 +364,30 @@ std::map<std::string, std::vector<Figures>>& Results() {
     return results;
 }
 
+// One bay of table per 300 medals.
+TableLayout LayoutFor(int medals) {
+    TableLayout layout;
+    layout.bays = medals / 300;
+    return layout;
+}
+
+// Seconds of drops between the fill and the timed steps, and the timed steps of a layer table.
+constexpr float kLeadSeconds = 2.0f;
+constexpr int kTimedSteps = 400;
+
 template <class Driver>
 void RunTable(benchmark::State& state, const char* variant) {
     const int medals = static_cast<int>(state.range(0));
     const uint32_t seed = kFirstSeed + static_cast<uint32_t>(state.range(1));
-    TableLayout layout;
-    layout.bays = medals / 300;
+    const TableLayout layout = LayoutFor(medals);
     Driver driver(layout, medals);
     TableScenario scenario(layout, driver, medals, seed);
     scenario.Fill();
-    // The 2 s before the timed steps, with medals still coming in, give the work per step: read
-    // between the steps of this stretch, so the timed steps' memory is as it would be.
+    // The seconds before the timed steps, with medals still coming in, give the work per step:
+    // read between the steps of this stretch, so the timed steps' memory is as it would be.
     Work work;
     int counted = 0;
-    for (float t = 0; t < 2.0f; t += TableScenario::kStep, ++counted) {
+    for (float t = 0; t < kLeadSeconds; t += TableScenario::kStep, ++counted) {
         scenario.Step();
         work.Add(CountWork(driver.world()));
     }
@@ -452,6 +463,76 @@ void RunTable(benchmark::State& state, const char* variant) {
     state.counters["allocs_per_step_no_drops"] = f.quietAllocationsPerStep;
 }
 
+// The timed steps of one seed's two layer tables when they take turns.
+struct Turns {
+    int seed = 0;
+    double msPerStep300 = 0;
+    double msPerStep1200 = 0;
+};
+
+std::vector<Turns>& TurnResults() {
+    static std::vector<Turns> results;
+    return results;
+}
+
+// Steps a table runs in one turn. The other table's turn has pushed this one's memory out of the
+// cache, and the first steps fetch it back: with turns of 10 steps both tables stepped about 15 %
+// slower than alone, with 25 steps 2-4 %, while 50-step turns let single bursts fall on one table.
+constexpr int kTurnSteps = 25;
+
+// One seed's 300- and 1200-medal layer tables, built side by side and stepped in turns over the
+// same timed steps as their separate runs. The host's load comes in bursts of a second or more: one
+// burst on a 300-medal run slowed it by half and moved the growth of the separate runs by a whole
+// unit. Taking turns every few tenths of a second, both tables sit through each burst.
+void BM_LayerTurns(benchmark::State& state) {
+    const uint32_t seed = kFirstSeed + static_cast<uint32_t>(state.range(0));
+    struct Table {
+        explicit Table(int medals, uint32_t seed)
+            : layout(LayoutFor(medals)), driver(layout, medals), scenario(layout, driver, medals, seed) {}
+        TableLayout layout;
+        LayerTableDriver driver;
+        TableScenario scenario;
+        double seconds = 0;
+    };
+    Table small(300, seed), large(1200, seed);
+    for (Table* t : {&small, &large}) {
+        t->scenario.Fill();
+        t->scenario.Run(kLeadSeconds);
+    }
+    for (auto _ : state) {
+        for (Table* t : {&small, &large}) {
+            auto start = std::chrono::steady_clock::now();
+            for (int k = 0; k < kTurnSteps; ++k) t->scenario.Step();
+            t->seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    const double steps = static_cast<double>(state.iterations()) * kTurnSteps;
+    Turns turns{static_cast<int>(state.range(0)), 1000 * small.seconds / steps, 1000 * large.seconds / steps};
+    TurnResults().push_back(turns);
+    state.counters["ms_per_step_300"] = turns.msPerStep300;
+    state.counters["ms_per_step_1200"] = turns.msPerStep1200;
+    state.counters["growth"] = turns.msPerStep1200 / turns.msPerStep300;
+    state.counters["on_table_300"] = static_cast<double>(small.scenario.MedalsOnTable().size());
+    state.counters["on_table_1200"] = static_cast<double>(large.scenario.MedalsOnTable().size());
+}
+
+// The growth of the tables in turns: the ratio of the means over the seeds, and each seed's own.
+void TurnsGrowth() {
+    const std::vector<Turns>& runs = TurnResults();
+    if (runs.empty()) return;
+    double small = 0, large = 0, lowest = 0, highest = 0;
+    for (const Turns& t : runs) {
+        small += t.msPerStep300;
+        large += t.msPerStep1200;
+        const double g = t.msPerStep1200 / t.msPerStep300;
+        lowest = &t == &runs.front() ? g : std::min(lowest, g);
+        highest = std::max(highest, g);
+    }
+    std::printf("%-44s %6.2fx (%zu seeds, %.2fx to %.2fx; %.3f and %.3f ms/step)\n",
+                "growth: layer 1200 / 300, tables in turns", large / small, runs.size(), lowest, highest,
+                small / runs.size(), large / runs.size());
+}
+
 void BM_Baseline(benchmark::State& s) { RunTable<BaselineDriver>(s, "baseline"); }
 void BM_Bare(benchmark::State& s) { RunTable<BareDriver>(s, "bare"); }
 void BM_Layer(benchmark::State& s) { RunTable<LayerTableDriver>(s, "layer"); }
@@ -470,8 +551,11 @@ void RegisterTables(int seeds) {
         b->Iterations(iterations)->Unit(benchmark::kMillisecond)->UseRealTime();
     };
     add("BM_Baseline", BM_Baseline, 100, 1);
-    add("BM_Bare", BM_Bare, 400, seeds);
-    add("BM_Layer", BM_Layer, 400, seeds);
+    add("BM_Bare", BM_Bare, kTimedSteps, seeds);
+    add("BM_Layer", BM_Layer, kTimedSteps, seeds);
+    benchmark::internal::Benchmark* turns = benchmark::RegisterBenchmark("BM_LayerTurns", BM_LayerTurns);
+    for (int k = 0; k < seeds; ++k) turns->Arg(k);
+    turns->Iterations(kTimedSteps / kTurnSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // MEDAL_BENCH_SEEDS as a count of seeds; 0 when it is not a whole number from 1 to 1000.
@@ -572,6 +656,7 @@ void PrintSummary(int seeds) {
     ratio("speed-up: tuned baseline / layer, 1200", "baseline/1200", "layer/1200");
     ratio("growth: baseline 1200 / 300 medals", "baseline/1200", "baseline/300");
     MedianGrowth("growth: layer, median of the seeds' own", "layer/1200", "layer/300");
+    TurnsGrowth();
     WorkGrowth(means, "layer/1200", "layer/300");
 }
 
