@@ -465,7 +465,6 @@ void RunTable(benchmark::State& state, const char* variant) {
 
 // The timed steps of one seed's two layer tables when they take turns.
 struct Turns {
-    int seed = 0;
     double msPerStep300 = 0;
     double msPerStep1200 = 0;
 };
@@ -477,7 +476,8 @@ std::vector<Turns>& TurnResults() {
 
 // Steps a table runs in one turn. The other table's turn has pushed this one's memory out of the
 // cache, and the first steps fetch it back: with turns of 10 steps both tables stepped about 15 %
-// slower than alone, with 25 steps 2-4 %, while 50-step turns let single bursts fall on one table.
+// slower than in their separate runs, with 25 steps as fast within the host's noise, while turns
+// of 50 steps let single bursts fall on one table.
 constexpr int kTurnSteps = 25;
 
 // One seed's 300- and 1200-medal layer tables, built side by side and stepped in turns over the
@@ -487,8 +487,8 @@ constexpr int kTurnSteps = 25;
 void BM_LayerTurns(benchmark::State& state) {
     const uint32_t seed = kFirstSeed + static_cast<uint32_t>(state.range(0));
     struct Table {
-        explicit Table(int medals, uint32_t seed)
-            : layout(LayoutFor(medals)), driver(layout, medals), scenario(layout, driver, medals, seed) {}
+        Table(int medals, uint32_t tableSeed)
+            : layout(LayoutFor(medals)), driver(layout, medals), scenario(layout, driver, medals, tableSeed) {}
         TableLayout layout;
         LayerTableDriver driver;
         TableScenario scenario;
@@ -507,7 +507,7 @@ void BM_LayerTurns(benchmark::State& state) {
         }
     }
     const double steps = static_cast<double>(state.iterations()) * kTurnSteps;
-    Turns turns{static_cast<int>(state.range(0)), 1000 * small.seconds / steps, 1000 * large.seconds / steps};
+    Turns turns{1000 * small.seconds / steps, 1000 * large.seconds / steps};
     TurnResults().push_back(turns);
     state.counters["ms_per_step_300"] = turns.msPerStep300;
     state.counters["ms_per_step_1200"] = turns.msPerStep1200;
@@ -520,13 +520,12 @@ void BM_LayerTurns(benchmark::State& state) {
 void TurnsGrowth() {
     const std::vector<Turns>& runs = TurnResults();
     if (runs.empty()) return;
-    double small = 0, large = 0, lowest = 0, highest = 0;
+    double small = 0, large = 0, lowest = INFINITY, highest = 0;
     for (const Turns& t : runs) {
         small += t.msPerStep300;
         large += t.msPerStep1200;
-        const double g = t.msPerStep1200 / t.msPerStep300;
-        lowest = &t == &runs.front() ? g : std::min(lowest, g);
-        highest = std::max(highest, g);
+        lowest = std::min(lowest, t.msPerStep1200 / t.msPerStep300);
+        highest = std::max(highest, t.msPerStep1200 / t.msPerStep300);
     }
     std::printf("%-44s %6.2fx (%zu seeds, %.2fx to %.2fx; %.3f and %.3f ms/step)\n",
                 "growth: layer 1200 / 300, tables in turns", large / small, runs.size(), lowest, highest,
