@@ -474,10 +474,10 @@ std::vector<Turns>& TurnResults() {
     return results;
 }
 
-// Steps a table runs in one turn. The other table's turn has pushed this one's memory out of the
-// cache, and the first steps fetch it back: with turns of 10 steps both tables stepped about 15 %
-// slower than in their separate runs, with 25 steps as fast within the host's noise, while turns
-// of 50 steps let single bursts fall on one table.
+// Steps a table runs in one turn. Each turn's first steps fetch back the memory the other table's
+// turn pushed out of the cache, and shorter turns share the host's bursts more evenly: over nine
+// runs, turns of 10 and of 25 steps measured growths from 4.60x to 4.85x alike, while turns of 50
+// steps let single bursts fall on one table and measured 4.73x to 5.11x.
 constexpr int kTurnSteps = 25;
 
 // One seed's 300- and 1200-medal layer tables, built side by side and stepped in turns over the
