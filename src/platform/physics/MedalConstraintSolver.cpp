@@ -53,6 +53,12 @@ inline __attribute__((always_inline)) void Apply(Velocity& body, const float* li
     _mm_store_ps(body.angular, _mm_add_ps(_mm_load_ps(body.angular), _mm_mul_ps(Xyz(angular), j)));
 }
 
+// Asks for every line of `count` rows side by side.
+inline void FetchRows(const Row* first, std::size_t count) {
+    const char* at = reinterpret_cast<const char*>(first);
+    for (std::size_t line = 0; line < count * sizeof(Row); line += 64) Fetch(at + line);
+}
+
 // One row clamped to [lower, upper] (lane 0); returns in lane 0 the squared velocity change it
 // made, which the solver's early stop compares. All in registers: a float set into a vector goes
 // through an integer register on the way.
@@ -346,12 +352,7 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     const int* order = contactOrder_.data();
     const int ahead = settings_.solverPrefetchDistance;
     for (int j = 0; j < contacts; ++j) {
-        if (j + ahead < contacts) {
-            // A row is two cache lines.
-            const char* next = reinterpret_cast<const char*>(&contacts_[order[j + ahead]]);
-            Fetch(next);
-            Fetch(next + 64);
-        }
+        if (j + ahead < contacts) FetchRows(&contacts_[order[j + ahead]], 1);
         if (j + ahead / 2 < contacts) {
             const Row& next = contacts_[order[j + ahead / 2]];
             Fetch(&velocities_[next.bodyA]);
@@ -367,8 +368,7 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
             // The patch's two rows along the surface, which every patch has. Its twist row as well
             // measured 1.3 % slower at 1200 medals: the requests crowd out those the rows wait on.
             const Patch& next = patches_[patchOrder[j + ahead]];
-            const char* friction = reinterpret_cast<const char*>(&frictions_[next.firstFriction]);
-            for (std::size_t line = 0; line < 2 * sizeof(Row); line += 64) Fetch(friction + line);
+            FetchRows(&frictions_[next.firstFriction], 2);
             Fetch(&contacts_[next.firstContact]);
         }
         const Patch& p = patches_[patchOrder[j]];
