@@ -15,6 +15,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include "BulletAllocationCounter.h"
 
@@ -395,12 +396,18 @@ void RunTable(benchmark::State& state, const char* variant) {
     long long allocationsBefore = Allocations();
     int steps = 0;
     double onTable = 0;
+    // Under callgrind started with --collect-atstart=no only the timed steps are counted. Their
+    // instructions and the misses of its simulated caches come out the same whatever else the host
+    // runs; the times do not (the 1200-medal table took 24.7 and 31.0 ms a step in two runs half an
+    // hour apart), so that is how the growth of the work and of the memory traffic is told apart.
+    CALLGRIND_TOGGLE_COLLECT;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         scenario.Step();
         ++steps;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    CALLGRIND_TOGGLE_COLLECT;
     long long allocations = Allocations() - allocationsBefore;
     std::vector<int> moving = scenario.MedalsOnTable();
     onTable = static_cast<double>(moving.size());
