@@ -39,10 +39,12 @@ protected:
                          },
                          static_cast<float>(kStepsPerSecond)};
     std::vector<int> rests = std::vector<int>(8, 0);
+    std::vector<int> entered = std::vector<int>(8, 0);
 
     void SetUp() override {
         Time::SetFixedDeltaTime(layout.fixedStep);
         for (PocketSensor* p : lab->pockets) {
+            p->onEnter = [this](PocketSensor& pocket, GameObject&) { ++entered[pocket.pocketNo]; };
             p->onRest = [this](PocketSensor& pocket, GameObject&) {
                 ++rests[pocket.pocketNo];
                 lab->rescue->Resolve();
@@ -69,6 +71,7 @@ TEST_F(TurningDishFixture, ABallDroppedIntoAPocketFiresItOnceAndRestsInItsHollow
     lab->rescue->Drop(Over(3));
     Seconds(8.0f);
     EXPECT_EQ(Enters(3), 1);
+    EXPECT_EQ(entered[3], 1);
     EXPECT_EQ(rests[3], 1);
     for (int k : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(Enters(k), 0) << "pocket " << k;
     // Down in the hollow, through the sensor: the sensor did not hold it up as a wall would.
