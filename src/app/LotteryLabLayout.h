@@ -34,6 +34,10 @@ struct LotteryLabLayout {
     float dropJitter = 0.015f;           // +- in x and z
     float dropSpeed = 0.3f;              // towards the centre
     float dropSpeedJitter = 0.05f;
+    // The rail as drawn, from over the ring down to where the balls leave it (from dishCentre).
+    Vec3 railPath[3] = {{0.0f, 0.3f, 0.95f}, {0.0f, 0.22f, 0.8f}, {0.0f, 0.06f - 0.035f, 0.6f}};
+    float railBarRadius = 0.006f;
+    float railGauge = 0.045f;
 
     float restDrift = 0.01f;    // in the pocket's axes, how far a ball at rest may rattle
     float restSeconds = 0.5f;

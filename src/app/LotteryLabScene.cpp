@@ -39,6 +39,7 @@ struct Looks {
     std::shared_ptr<Material> dish = Material::Create("LabDish", {0.75f, 0.7f, 0.62f, 1.0f}, 0.3f, 0.6f);
     std::shared_ptr<Material> ring = Material::Create("LabRing", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f);
     std::shared_ptr<Material> ball = Material::Create("LabBall", {0.85f, 0.85f, 0.9f, 1.0f}, 1.0f, 0.9f);
+    std::shared_ptr<Material> rail = Material::Create("LabRail", {0.8f, 0.82f, 0.86f, 1.0f}, 1.0f, 0.85f);
     std::shared_ptr<Material> blocker = Material::Create("LabBlocker", {0.9f, 0.3f, 0.25f, 1.0f}, 0.5f, 0.8f);
 };
 
@@ -161,6 +162,14 @@ void AddRing(Scene& scene, const LotteryLabLayout& L, const Looks& k) {
     }
 }
 
+// Drawn only: the ball is dropped at the rail's end with the speed it would leave it at.
+void AddRail(Scene& scene, const LotteryLabLayout& L, const Looks& k) {
+    std::vector<Vec3> path;
+    for (const Vec3& p : L.railPath) path.push_back(L.dishCentre + p);
+    GameObject& rail = scene.CreateObject("Rail");
+    rail.AddComponent<MeshRenderer>(MeshFactory::Rail(path, L.railBarRadius, L.railGauge, 8), k.rail);
+}
+
 void AddBall(Scene& scene, const LotteryLabLayout& L, const Looks& k, LotteryLab& lab) {
     GameObject& ball = scene.CreateObject("LotteryBall");
     ball.tag = "LotteryBall";
@@ -197,6 +206,7 @@ void BuildLotteryLabScene(Scene& scene, const LotteryLabLayout& L) {
     lab.layout = L;
     AddDish(scene, L, looks, lab);
     AddRing(scene, L, looks);
+    AddRail(scene, L, looks);
     AddBall(scene, L, looks, lab);
 }
 

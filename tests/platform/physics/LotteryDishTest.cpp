@@ -130,6 +130,26 @@ TEST_F(TurningDishFixture, TheRescueBringsBackABallThatFellOffAndOneThatNeverRes
     EXPECT_GT(lab->ballBody->position().y, lab->rescue->floorY);
 }
 
+TEST_F(TurningDishFixture, TheDishSpeedsUpAfterThirtySevenSecondsAndThenTurnsTheOtherWay) {
+    TurningDish& dish = *lab->dish;
+    // Half a second of the first 37 has passed in SetUp.
+    Seconds(36.0f);
+    EXPECT_FLOAT_EQ(dish.rotSpeed, 1.0f);
+    EXPECT_LE(dish.rotDirection.y, -30.0f);
+    EXPECT_GE(dish.rotDirection.y, -50.0f);
+    Seconds(1.6f);  // the change began at 37 s and reached its top speed a second later
+    EXPECT_FLOAT_EQ(dish.rotSpeed, 2.5f);
+    EXPECT_LE(dish.rotDirection.y, -75.0f);
+    Seconds(7.5f);  // held 4 to 6 s, then 1.5 s down to the other way
+    EXPECT_FLOAT_EQ(dish.rotSpeed, -1.0f);
+    EXPECT_GE(dish.rotDirection.y, 30.0f) << "turning the other way";
+    const Quat before = lab->dish->fieldBody->rotation();
+    dish.StopTurning();
+    Seconds(1.0f);
+    EXPECT_EQ(lab->dish->fieldBody->rotation(), before);
+    EXPECT_FALSE(dish.speedUpSequence.IsActive());
+}
+
 TEST(LotteryLab, EveryDropRestsInAPocketAndNoneLeavesTheDish) {
     const SeededDraws seeded(5);
     LotteryLab* lab = nullptr;
