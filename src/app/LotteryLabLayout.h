@@ -39,6 +39,11 @@ struct LotteryLabLayout {
     float railBarRadius = 0.006f;
     float railGauge = 0.045f;
 
+    // Pockets close and open as the clun's do: a medal pocket that took a ball is closed, a
+    // jackpot pocket opens them all again. Off, every pocket stays open.
+    bool closeAsTheClun = false;
+    int jackpotPockets[2] = {0, 4};
+
     float restDrift = 0.01f;    // in the pocket's axes, how far a ball at rest may rattle
     float restSeconds = 0.5f;
     float rescueAfter = 15.0f;  // seconds from a drop

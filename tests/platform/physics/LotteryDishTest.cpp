@@ -150,26 +150,43 @@ TEST_F(TurningDishFixture, TheDishSpeedsUpAfterThirtySevenSecondsAndThenTurnsThe
     EXPECT_FALSE(dish.speedUpSequence.IsActive());
 }
 
-TEST(LotteryLab, EveryDropRestsInAPocketAndNoneLeavesTheDish) {
+class LotteryLabRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LotteryLabRun, EveryDropRestsInAPocketAndNoneLeavesTheDish) {
     const SeededDraws seeded(5);
     LotteryLab* lab = nullptr;
+    LotteryLabLayout layout;
+    layout.closeAsTheClun = GetParam();
     EngineFixture engine([&](Scene& s) {
-        BuildLotteryLabScene(s, LotteryLabLayout{});
+        BuildLotteryLabScene(s, layout);
         lab = s.FindObjectOfType<LotteryLab>(true);
     }, 100.0f);
-    Time::SetFixedDeltaTime(LotteryLabLayout{}.fixedStep);
+    Time::SetFixedDeltaTime(layout.fixedStep);
     engine.StepFrames(100 * 120);
     const LotteryLabFigures& f = lab->figures();
     ASSERT_GE(f.drops, 30);
-    EXPECT_EQ(f.restedInPocket, f.drops);
     EXPECT_EQ(f.leftDish, 0);
-    EXPECT_EQ(f.stuckRescued, 0);
     EXPECT_EQ(f.unresolved, 0);
-    EXPECT_LE(f.restSecondsMax, LotteryLabLayout{}.rescueAfter);
     long long hits = 0;
     for (long long h : f.pocketHits) hits += h;
-    EXPECT_EQ(hits, f.drops);
+    EXPECT_EQ(hits, f.drops) << "every drop ended at rest in a pocket";
+    if (!GetParam()) {
+        EXPECT_EQ(f.restedInPocket, f.drops);
+        EXPECT_EQ(f.stuckRescued, 0);
+        EXPECT_LE(f.restSecondsMax, layout.rescueAfter);
+        return;
+    }
+    // Two closed pockets side by side leave a hollow between their roofs where a ball can lie:
+    // the rescue sends it round again, and it rests in an open pocket after all.
+    EXPECT_GE(f.restedInPocket + f.stuckRescued, f.drops);
+    EXPECT_LE(f.restSecondsMax, layout.unresolvedAfter);
+    EXPECT_GT(f.pocketHits[0] + f.pocketHits[4], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pockets, LotteryLabRun, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ClosingAsTheClun" : "AllOpen";
+                         });
 
 }  // namespace
 }  // namespace medal
