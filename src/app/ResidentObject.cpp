@@ -4,6 +4,7 @@
 #include "ads/HouseAdvert.h"
 #include "core/SingletonManager.h"
 #include "frontend/AchievementManager.h"
+#include "online/CloudSignInStore.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "pusher/ObjectPooling.h"
@@ -12,6 +13,7 @@ namespace medal {
 
 GameObject& CreateResidentObject(const std::filesystem::path& saveFolder) {
     GameObject& root = SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
+    root.scene().CreateObject("CloudSignInStore", &root.transform()).AddComponent<CloudSignInStore>();
     ObjectPooling::Install(root);
     AchievementManager::Install(root);
     root.scene().CreateObject("AdManager", &root.transform()).AddComponent<AdManager>();
