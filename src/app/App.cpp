@@ -9,6 +9,7 @@
 
 #include "app/SceneRegistry.h"
 #include "core/SingletonManager.h"
+#include "frontend/ResidentMenu.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -68,7 +69,7 @@ int RunApp(const CommandLine& options) {
         return 2;
     }
     // The resident managers exist before any scene, so the first scene can reach them.
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(options.saveDir);
+    BuildResidentMenu(SingletonManager::OnBeforeSceneLoadRuntimeMethod(options.saveDir));
     engine.scenes().LoadScene(firstScene);
     engine.scenes().ApplyPendingLoad();
 

@@ -4,7 +4,7 @@
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
-#include "core/TitleScene.h"
+#include "frontend/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
 

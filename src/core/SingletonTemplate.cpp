@@ -1,5 +1,6 @@
 #include "core/SingletonTemplate.h"
 
+#include "core/DaylyEvent.h"
 #include "core/FadeManager.h"
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
@@ -84,6 +85,7 @@ Prefab SingletonTemplate(const std::filesystem::path& saveFolder) {
                       Child(root, "MaterialManager").AddComponent<MaterialManager>();
                       Child(root, "FontManager").AddComponent<FontManager>();
                       Child(root, "PrefabManager").AddComponent<PrefabManager>();
+                      Child(root, "DaylyEvent").AddComponent<DaylyEvent>();
                       ObjectPooling::Install(root);
 
                       Canvas& canvas = UiFactory::CreateCanvas(scene, "MainCanvas", kLayout.canvasOrder);
