@@ -186,7 +186,9 @@ void OptionManager::SliderValueChange(int no) {
         return;
     }
     const float control = sliders[static_cast<std::size_t>(no)]->value();
-    WriteOption(no, control, options);
+    // Only a control the player moved writes: read back through the control, a stored 1550
+    // would become 1500 and 0.05 s 0.049999997 just by choosing the item.
+    if (control != ControlValue(no, options)) WriteOption(no, control, options);
     switch (no) {
         case EdgeAngle: slotProbabilityText->SetText(SlotProbabilityLabel(control)); break;
         case FieldFrameColor: materials.SetFieldFrameColor(options.fieldFrameColor, 0.0f); break;
