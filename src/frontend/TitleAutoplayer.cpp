@@ -1,5 +1,6 @@
 #include "frontend/TitleAutoplayer.h"
 
+#include "ads/AdManager.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "core/records/RecordJson.h"
@@ -54,6 +55,10 @@ TitleAutoplayer::TitleAutoplayer() {
     AddWindow("MyDataWindow/CloseButton", "mydata");
     AddTap("MyDataWindow/CloseButton");
     AddWait([] { return !Active("MyDataWindow"); });
+    AddTap("MenuWindow/AchievementButton");
+    AddWindow("AchievementWindow/CloseButton", "achievements");
+    AddTap("AchievementWindow/CloseButton");
+    AddWait([] { return !Active("AchievementWindow"); });
     AddTap("MenuWindow/OptionButton");
     AddWindow("OptionWindow/CloseButton", "options");
     AddOptionWalk();
@@ -210,6 +215,8 @@ void TitleAutoplayer::Report(nlohmann::json& report) {
     report["optiondata_written"] = readable && stored == save.optionData;
     report["achievements_granted"] = granted;
     report["scene_changes"] = sceneChanges_;
+    report["interstitials_requested"] = AdManager::I()->interstitialRequests;
+    report["wallet_unaccounted"] = save.wallet.Unaccounted();
 }
 
 }  // namespace medal
