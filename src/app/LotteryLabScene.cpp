@@ -48,10 +48,11 @@ float PocketAngle(const LotteryLabLayout& L, int k) { return kTwoPi * static_cas
 // The ring's top-down rotation that turns the local x axis to the radial direction at `angle`.
 Quat FacingOut(float angle) { return AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f}); }
 
-// What closes pocket k: its hollow filled, under a roof from the ridges of the lands on either side
-// up to `closedRoof` above the lands over the pocket's middle. A roof that began at the pocket's
-// edges would leave a hollow between it and each land's ridge, where a ball lies still for ever;
-// this one sends a ball landing on it on to an open pocket. Relative to `origin` in the dish.
+// What closes pocket k: its hollow and the near halves of the lands on either side filled up to
+// the lands' ridges, flat. A roof over the pocket would leave a hollow between it and each
+// neighbour's ridge or roof, where a ball lies still for ever; on the flat top the dish's rate,
+// drawn afresh every step, keeps a ball rolling until it drops off an edge into an open pocket.
+// Relative to `origin` in the dish.
 std::vector<Vec3> ClosedPocketPoints(const LotteryLabLayout& L, int k, const Vec3& origin) {
     const PocketRingShape& P = L.pockets;
     const float sector = kTwoPi / P.pockets;
@@ -59,11 +60,12 @@ std::vector<Vec3> ClosedPocketPoints(const LotteryLabLayout& L, int k, const Vec
     const float landY = -L.bowlDepth, floorY = landY - P.pocketDepth;
     const float centre = PocketAngle(L, k);
     struct Edge { float angle, bottom, top; };
-    const Edge edges[] = {{centre - sector * 0.5f, landY, landY + P.landRidge},
-                          {centre - hollow * 0.5f, floorY, landY + P.landRidge},
-                          {centre, floorY, landY + L.closedRoof},
-                          {centre + hollow * 0.5f, floorY, landY + P.landRidge},
-                          {centre + sector * 0.5f, landY, landY + P.landRidge}};
+    const float top = landY + P.landRidge;
+    const Edge edges[] = {{centre - sector * 0.5f, landY, top},
+                          {centre - hollow * 0.5f, floorY, top},
+                          {centre, floorY, top},
+                          {centre + hollow * 0.5f, floorY, top},
+                          {centre + sector * 0.5f, landY, top}};
     std::vector<Vec3> points;
     for (const Edge& e : edges) {
         for (const float r : {P.innerRadius, P.outerRadius}) {
@@ -104,11 +106,12 @@ PocketSensor& AddPocket(Scene& scene, GameObject& dish, const LotteryLabLayout& 
     p.restDrift = L.restDrift;
     p.restSeconds = L.restSeconds;
 
-    // The closing ball, drawn as a dome over the pocket as high as its roof; what blocks is the
+    // The closing ball, drawn with its top where the filled pocket's top is; what blocks is the
     // whole hollow filled, so that no ball finds room beside it in a pocket longer than a ball.
     GameObject& blocker = scene.CreateObject("CloseBall", &dish.transform());
-    blocker.transform().localPosition = Vec3(pocket.transform().localPosition.x, -L.bowlDepth, pocket.transform().localPosition.z);
-    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.closedRoof, kBallRings, kBallSegments), k.blocker);
+    blocker.transform().localPosition = Vec3(pocket.transform().localPosition.x, -L.bowlDepth + P.landRidge - L.ballRadius,
+                                             pocket.transform().localPosition.z);
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.ballRadius, kBallRings, kBallSegments), k.blocker);
     ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
     fill.points = ClosedPocketPoints(L, index, blocker.transform().localPosition);
     fill.friction = L.dishFriction;
