@@ -11,6 +11,7 @@
 #include "platform/Layers.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/lottery/TurningDish.h"
@@ -48,35 +49,6 @@ float PocketAngle(const LotteryLabLayout& L, int k) { return kTwoPi * static_cas
 // The ring's top-down rotation that turns the local x axis to the radial direction at `angle`.
 Quat FacingOut(float angle) { return AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f}); }
 
-// What closes pocket k: its hollow and the near halves of the lands on either side filled up to
-// the lands' ridges, flat. A roof over the pocket would leave a hollow between it and each
-// neighbour's ridge or roof, where a ball lies still for ever; on the flat top the dish's rate,
-// drawn afresh every step, keeps a ball rolling until it drops off an edge into an open pocket.
-// Relative to `origin` in the dish.
-std::vector<Vec3> ClosedPocketPoints(const LotteryLabLayout& L, int k, const Vec3& origin) {
-    const PocketRingShape& P = L.pockets;
-    const float sector = kTwoPi / P.pockets;
-    const float hollow = sector * P.pocketShare;
-    const float landY = -L.bowlDepth, floorY = landY - P.pocketDepth;
-    const float centre = PocketAngle(L, k);
-    struct Edge { float angle, bottom, top; };
-    const float top = landY + P.landRidge;
-    const Edge edges[] = {{centre - sector * 0.5f, landY, top},
-                          {centre - hollow * 0.5f, floorY, top},
-                          {centre, floorY, top},
-                          {centre + hollow * 0.5f, floorY, top},
-                          {centre + sector * 0.5f, landY, top}};
-    std::vector<Vec3> points;
-    for (const Edge& e : edges) {
-        for (const float r : {P.innerRadius, P.outerRadius}) {
-            for (const float y : {e.bottom, e.top}) {
-                points.push_back(Vec3(r * std::cos(e.angle), y, r * std::sin(e.angle)) - origin);
-            }
-        }
-    }
-    return points;
-}
-
 void AddView(Scene& scene, const LotteryLabLayout& L) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.transform().localPosition = L.cameraPosition;
@@ -113,7 +85,7 @@ PocketSensor& AddPocket(Scene& scene, GameObject& dish, const LotteryLabLayout& 
                                              pocket.transform().localPosition.z);
     blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.ballRadius, kBallRings, kBallSegments), k.blocker);
     ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
-    fill.points = ClosedPocketPoints(L, index, blocker.transform().localPosition);
+    fill.points = ClosedPocketHull(P, -L.bowlDepth, index, blocker.transform().localPosition);
     fill.friction = L.dishFriction;
     blocker.SetActive(false);
     p.closeBallObj = &blocker;
