@@ -82,6 +82,7 @@ TEST_F(TurningDishFixture, ABallDroppedIntoAPocketFiresItOnceAndRestsInItsHollow
 
 TEST_F(TurningDishFixture, APocketClosedWhileTheDishTurnsBlocksAndReopenedTakesTheBall) {
     lab->pockets[5]->SetClosed(true);
+    EXPECT_TRUE(lab->pockets[5]->closed());
     Seconds(0.5f);
     lab->rescue->Drop(Over(5));
     Seconds(10.0f);
@@ -93,6 +94,7 @@ TEST_F(TurningDishFixture, APocketClosedWhileTheDishTurnsBlocksAndReopenedTakesT
 
     lab->rescue->PutAway();
     lab->pockets[5]->SetClosed(false);
+    EXPECT_FALSE(lab->pockets[5]->closed());
     Seconds(0.5f);
     lab->rescue->Drop(Over(5));
     Seconds(8.0f);
