@@ -1,19 +1,13 @@
 #include "core/DaylyEvent.h"
 
-#include <ctime>
+#include "platform/DeviceClock.h"
 
 namespace medal {
 
-DaylyEvent::Week DaylyEvent::LocalWeekday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return Week::None;
-    return static_cast<Week>(local.tm_wday);
-}
-
 Routine<> DaylyEvent::LocalGetTime() {
     co_await NextFrame();
-    week = clock ? clock() : LocalWeekday();
+    const auto now = DeviceClock::LocalNow();
+    week = now && now->tm_wday >= 0 && now->tm_wday < WEEK_DAYS ? static_cast<Week>(now->tm_wday) : Week::None;
 }
 
 }  // namespace medal

@@ -1,24 +1,22 @@
 #pragma once
-#include <functional>
-
-#include "platform/Routine.h"
+#include "core/Week.h"
+#include "core/WeekdayBonus.h"
 #include "platform/Singleton.h"
 
 namespace medal {
 
-// Today's day of the week from the device's local clock; each weekday carries one small bonus
-// in one of the games, shown in the title's daily event window.
+// Today's weekday from the device's local clock, and the bonus that day brings. Looked up on
+// every title visit; a game reads the day at the moment it needs it and is not moved by midnight.
 class DaylyEvent : public Singleton<DaylyEvent> {
 public:
-    enum class Week { None = -1, Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+    using Week = medal::Week;
 
-    Week week = Week::None;
-    // The device clock's local weekday; tests put a fake clock here (one that may not know the day).
-    static inline std::function<Week()> clock;
+    Week week = Week::None;  // today, as last looked up
 
-    // Waits one frame, then looks the day up.
+    // Waits one frame, then sets `week` from the device clock (None when it cannot tell).
     Routine<> LocalGetTime();
-    static Week LocalWeekday();
+    // The rules of `week` for every game.
+    WeekdayBonus Bonus() const { return WeekdayBonus::Of(week); }
 };
 
 }  // namespace medal

@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "pusher/ObjectPooling.h"
 
 namespace medal {
 
@@ -86,7 +85,6 @@ Prefab SingletonTemplate(const std::filesystem::path& saveFolder) {
                       Child(root, "FontManager").AddComponent<FontManager>();
                       Child(root, "PrefabManager").AddComponent<PrefabManager>();
                       Child(root, "DaylyEvent").AddComponent<DaylyEvent>();
-                      ObjectPooling::Install(root);
 
                       Canvas& canvas = UiFactory::CreateCanvas(scene, "MainCanvas", kLayout.canvasOrder);
                       canvas.gameObject().transform().SetParent(&root.transform(), false);

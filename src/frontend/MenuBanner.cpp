@@ -1,10 +1,12 @@
 #include "frontend/MenuBanner.h"
 
+#include "ads/AdManager.h"
 #include "core/FadeManager.h"
 #include "core/NonAllocUtil.h"
 #include "core/PusherTable.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "frontend/MyDataManager.h"
 #include "frontend/OptionManager.h"
 #include "frontend/WindowTween.h"
@@ -73,7 +75,8 @@ void MenuBanner::BackKey() {
         return;
     }
     // A window opened from the menu is closed by its own button first.
-    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf();
+    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf() ||
+                            AchievementManager::I()->windowOpen();
     if (!windowOver && closeButton->IsInteractable()) CloseButtonPush();
 }
 
@@ -106,10 +109,11 @@ void MenuBanner::SetMenuButtonsInteractable(bool on) {
 }
 
 void MenuBanner::ResetMedalButtonPush() {
-    SaveLoad::I()->mydata.SetHaveMedal(TOP_UP_MEDALS);
+    SaveLoad::I()->wallet.SetBalance(WalletReason::TopUp, TOP_UP_MEDALS);
     resetButtonObj->SetActive(false);
     if (++adCount > AD_INTERVAL) {
         adCount = 0;
+        AdManager::I()->ShowInterstitial();
     }
     SoundManager::I()->SE_Play(SE_Code::WINカウントアップ, 1.0f);
 }
@@ -141,6 +145,7 @@ void MenuBanner::MyDataButtonPush() {
 }
 
 void MenuBanner::AchievementButtonPush() {
+    AchievementManager::I()->ShowMyDataWindow();
     PlayButton();
 }
 

@@ -340,6 +340,12 @@ void OptionManager::OK_ButtonPush() {
     unlockOkButton->interactable = false;
     unlockCancelButton->interactable = false;
     SaveLoad& save = *SaveLoad::I();
+    const int cost = windowType == WindowType::JP_Init ? changeJP_Value : UNLOCK_COST;
+    // The OK button came alive only with enough medals; a wallet that cannot pay buys nothing.
+    if (!save.wallet.CanPay(cost)) {
+        CloseConfirmation(false);
+        return;
+    }
     if (windowType == WindowType::JP_Init) {
         PusherData& pusher = save.pusherData;
         const OptionData& options = save.optionData;
@@ -347,7 +353,7 @@ void OptionManager::OK_ButtonPush() {
         jackpot = changeJP_Type == 0 ? options.goldJP_InitValue
                   : changeJP_Type == 1 ? options.silverJP_InitValue
                                        : options.superJP_InitValue;
-        save.mydata.SetHaveMedal(save.mydata.HaveMedal() - changeJP_Value);
+        save.wallet.Pay(WalletReason::JackpotReset, changeJP_Value);
         save.AllSave();
         // Outside the pusher scene AllSave leaves the pusher's record out; the jackpot just paid
         // for is written with it here.
@@ -355,7 +361,7 @@ void OptionManager::OK_ButtonPush() {
         CloseConfirmation(false);
     } else {
         save.optionData.unlockFlag[static_cast<std::size_t>(unlockNo)] = true;
-        save.mydata.SetHaveMedal(save.mydata.HaveMedal() - UNLOCK_COST);
+        save.wallet.Pay(WalletReason::Unlock, UNLOCK_COST);
         save.AllSave();
         // The flag is written with the medals it cost, so that closing the app before the option
         // window closes cannot take a paid unlock away.

@@ -1,5 +1,6 @@
 #include "frontend/TitleAutoplayer.h"
 
+#include "ads/AdManager.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "core/records/RecordJson.h"
@@ -54,6 +55,10 @@ TitleAutoplayer::TitleAutoplayer() {
     AddWindow("MyDataWindow/CloseButton", "mydata");
     AddTap("MyDataWindow/CloseButton");
     AddWait([] { return !Active("MyDataWindow"); });
+    AddTap("MenuWindow/AchievementButton");
+    AddWindow("AchievementWindow/CloseButton", "achievements");
+    AddTap("AchievementWindow/CloseButton");
+    AddWait([] { return !Active("AchievementWindow"); });
     AddTap("MenuWindow/OptionButton");
     AddWindow("OptionWindow/CloseButton", "options");
     AddOptionWalk();
@@ -209,7 +214,9 @@ void TitleAutoplayer::Report(nlohmann::json& report) {
     report["options_changed"] = ChangedFields(optionsAtStart_, save.optionData);
     report["optiondata_written"] = readable && stored == save.optionData;
     report["achievements_granted"] = granted;
+    report["interstitials_requested"] = AdManager::I()->interstitialRequests;
     report["scene_changes"] = sceneChanges_;
+    report["wallet_unaccounted"] = save.wallet.Unaccounted();
 }
 
 }  // namespace medal

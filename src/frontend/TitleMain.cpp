@@ -164,7 +164,7 @@ void TitleMain::InitButtonPush() {
     initButton->interactable = false;
     cancelButton->interactable = false;
     SaveLoad& save = *SaveLoad::I();
-    save.mydata.SetHaveMedal(RESET_MEDALS);
+    save.wallet.SetBalance(WalletReason::MedalReset, RESET_MEDALS);
     if (MenuBanner* menu = MenuBanner::I()) menu->startMedalValue = RESET_MEDALS;
     save.AllSave();
     CloseResetWindow();

@@ -8,10 +8,10 @@
 
 #include "app/SceneRegistry.h"
 #include "core/FadeManager.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "frontend/OptionManager.h"
-#include "frontend/ResidentMenu.h"
 #include "frontend/TitleMain.h"
+#include "platform/DeviceClock.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/ui/RectTransform.h"
@@ -52,14 +52,21 @@ bool SaveFolder::Has(std::string_view name) const { return std::filesystem::exis
 FrontFixture::FrontFixture(const std::filesystem::path& saveFolder, SceneType first, DaylyEvent::Week today) : day(today) {
     Random::Seed(kSeed);
     TitleMain::firstShowFlag = false;
-    DaylyEvent::clock = [this] { return day; };
+    DeviceClock::SetSource([this]() -> std::optional<std::tm> {
+        if (day == DaylyEvent::Week::None) return std::nullopt;
+        std::tm now{};
+        now.tm_year = 127;
+        now.tm_wday = static_cast<int>(day);
+        now.tm_hour = 12;
+        return now;
+    });
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
-    BuildResidentMenu(SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder));
+    CreateResidentObject(saveFolder);
     engine_.scenes().LoadScene(static_cast<int>(first));
     engine_.scenes().ApplyPendingLoad();
 }
 
-FrontFixture::~FrontFixture() { DaylyEvent::clock = nullptr; }
+FrontFixture::~FrontFixture() { DeviceClock::SetSource({}); }
 
 SceneType FrontFixture::activeScene() const { return FadeManager::I()->activeScene; }
 

@@ -21,7 +21,7 @@ MenuBanner& Menu() { return *MenuBanner::I(); }
 struct InPusher {
     explicit InPusher(int medals = 500) : app(folder.path()) {
         EXPECT_TRUE(app.ReachIdleTitle());
-        app.save().mydata.SetHaveMedal(medals);
+        app.save().mydata.haveMedal = medals;
         EXPECT_TRUE(app.ReachPusher());
     }
     SaveFolder folder;
@@ -52,7 +52,7 @@ TEST(MenuBanner, TheWonLostCountRestartsAtTheTitle) {
     InPusher p(800);
     p.app.StepFrames(1);
     EXPECT_EQ(Menu().revenueText->str(), "+300") << "500 when the title started";
-    p.app.save().mydata.SetHaveMedal(420);
+    p.app.save().mydata.haveMedal = 420;
     p.app.StepFrames(1);
     EXPECT_EQ(Menu().revenueText->str(), "-80");
     EXPECT_EQ(Menu().haveMedalText->str(), "000000420");
@@ -62,7 +62,7 @@ TEST(MenuBanner, TheTopUpIsOfferedBelowFiftyAndGivesExactlyThreeHundred) {
     InPusher p(50);
     p.app.StepFrames(1);
     EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
-    p.app.save().mydata.SetHaveMedal(49);
+    p.app.save().mydata.haveMedal = 49;
     p.app.StepFrames(1);
     ASSERT_TRUE(FrontFixture::Active("ResetMedalButton"));
     ASSERT_TRUE(p.app.Press("ResetMedalButton"));
@@ -134,7 +134,7 @@ struct RunningSideGame {
     bool running = true;
     void Install(SaveLoad& save) {
         Menu().sideGame = {[this] { return running; }, [this, &save] {
-                               save.mydata.SetHaveMedal(save.mydata.HaveMedal() + 250);
+                               save.wallet.Credit(WalletReason::SideGameWin, 250);
                                running = false;
                            }};
     }

@@ -48,7 +48,7 @@ TEST(MyDataWindow, ShowsTheRecordsAsTheyAreWhenItOpens) {
     MyDataOpen w;
     MyData& d = w.app.save().mydata;
     d.playTime = 3725;
-    d.SetHaveMedal(1234);
+    d.haveMedal = 1234;
     d.goldJP_Count = 3;
     d.premiumJP_Max = 15000;
     d.rushChanceMax = 21;
@@ -61,7 +61,7 @@ TEST(MyDataWindow, ShowsTheRecordsAsTheyAreWhenItOpens) {
     EXPECT_EQ(Value("Node (9)").str(), "15000枚");
     EXPECT_EQ(Value("Node (13)").str(), "21連チャン");
     EXPECT_EQ(Value("Node (16)").str(), "640枚");
-    d.SetHaveMedal(99);
+    d.haveMedal = 99;
     w.app.StepFrames(5);
     EXPECT_EQ(Value("Node (1)").str(), "1234枚") << "not refreshed while open";
 }

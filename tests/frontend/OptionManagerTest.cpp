@@ -24,7 +24,7 @@ class OptionsOpen {
 public:
     explicit OptionsOpen(int medals = 500) : app(folder.path()) {
         EXPECT_TRUE(app.ReachIdleTitle());
-        app.save().mydata.SetHaveMedal(medals);
+        app.save().mydata.haveMedal = medals;
         EXPECT_TRUE(app.ReachPusher());
         EXPECT_TRUE(app.OpenMenu());
         EXPECT_TRUE(app.OpenOptions());

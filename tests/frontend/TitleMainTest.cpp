@@ -134,7 +134,7 @@ TEST(TitleMain, TheMedalResetLeavesExactly500AndSavesIt) {
     SaveFolder folder;
     FrontFixture app(folder.path());
     ASSERT_TRUE(app.ReachIdleTitle());
-    app.save().mydata.SetHaveMedal(100000);
+    app.save().mydata.haveMedal = 100000;
     app.save().mydata.goldJP_Count = 7;
     ASSERT_TRUE(app.Press("ResetButton"));
     ASSERT_TRUE(app.PressWhenReady("ResetMedalWindow/InitButton", 1.0f));
@@ -152,7 +152,7 @@ TEST(TitleMain, CancellingTheResetKeepsTheMedals) {
     SaveFolder folder;
     FrontFixture app(folder.path());
     ASSERT_TRUE(app.ReachIdleTitle());
-    app.save().mydata.SetHaveMedal(42);
+    app.save().mydata.haveMedal = 42;
     ASSERT_TRUE(app.Press("ResetButton"));
     ASSERT_TRUE(app.PressWhenReady("ResetMedalWindow/CancelButton", 1.0f));
     ASSERT_TRUE(app.StepUntil([] { return !FrontFixture::Active("ResetMedalWindow"); }, 1.0f));
