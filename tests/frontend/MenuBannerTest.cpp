@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FrontFixture.h"
+#include "ads/AdManager.h"
 #include "core/FadeManager.h"
 #include "core/records/RecordJson.h"
 #include "frontend/MenuBanner.h"
@@ -68,6 +71,19 @@ TEST(MenuBanner, TheTopUpIsOfferedBelowFiftyAndGivesExactlyThreeHundred) {
     ASSERT_TRUE(p.app.Press("ResetMedalButton"));
     EXPECT_EQ(p.app.save().mydata.haveMedal, 300) << "300, not 300 more";
     EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
+}
+
+TEST(MenuBanner, TheFirstTopUpAndThenEveryFifthAskForAnInterstitial) {
+    InPusher p(10);
+    const int before = AdManager::I()->interstitialRequests;
+    std::vector<int> requested;
+    for (int i = 0; i < 6; ++i) {
+        p.app.save().mydata.haveMedal = 10;
+        p.app.StepFrames(1);
+        ASSERT_TRUE(p.app.Press("ResetMedalButton")) << i;
+        requested.push_back(AdManager::I()->interstitialRequests - before);
+    }
+    EXPECT_EQ(requested, (std::vector<int>{1, 1, 1, 1, 1, 2}));
 }
 
 TEST(MenuBanner, TheMenuPausesTheGameAndClosingRestoresTheOptionsSpeed) {
