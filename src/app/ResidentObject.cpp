@@ -5,6 +5,7 @@
 #include "core/SingletonManager.h"
 #include "frontend/AchievementManager.h"
 #include "frontend/ResidentMenu.h"
+#include "online/CloudSignInStore.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "pusher/ObjectPooling.h"
@@ -13,6 +14,7 @@ namespace medal {
 
 GameObject& CreateResidentObject(const std::filesystem::path& saveFolder) {
     GameObject& root = SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
+    root.scene().CreateObject("CloudSignInStore", &root.transform()).AddComponent<CloudSignInStore>();
     ObjectPooling::Install(root);
     AchievementManager::Install(root);
     BuildResidentMenu(root);

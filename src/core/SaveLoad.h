@@ -93,7 +93,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool focus) override;
-    void OnDestroy() override;
 
 private:
     Routine<> LoadFile();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplayer.h"
+#include "core/Autoplayer.h"
 #include "core/SceneType.h"
 #include "core/records/OptionData.h"
 #include "platform/Math.h"
