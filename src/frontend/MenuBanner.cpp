@@ -69,7 +69,9 @@ void MenuBanner::Update() {
 }
 
 void MenuBanner::BackKey() {
-    if (!bannerRectTF->activeSelf()) return;
+    // During a fade the scene changes under the menu: the load would set the game going again
+    // beneath a menu opened now.
+    if (!bannerRectTF->activeSelf() || FadeManager::I()->fadeFlag) return;
     if (!menuFlag) {
         if (menuButton->IsInteractable()) MenuButtonPush();
         return;

@@ -73,6 +73,18 @@ TEST(MenuBanner, TheTopUpIsOfferedBelowFiftyAndGivesExactlyThreeHundred) {
     EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
 }
 
+TEST(MenuBanner, TheTitleOffersNoTopUpAndEscOpensNoMenuThere) {
+    SaveFolder folder;
+    FrontFixture app(folder.path());
+    ASSERT_TRUE(app.ReachIdleTitle());
+    app.save().mydata.haveMedal = 10;
+    Input::PressKey(Key::Back);
+    app.StepFrames(2);
+    EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
+    EXPECT_FALSE(Menu().menuFlag);
+    EXPECT_GT(Time::timeScale(), 0.0f);
+}
+
 TEST(MenuBanner, TheFirstTopUpAndThenEveryFifthAskForAnInterstitial) {
     InPusher p(10);
     const int before = AdManager::I()->interstitialRequests;
