@@ -197,6 +197,26 @@ TEST(Options, ConfirmingANewEdgeInThePusherResetsTheTableAndLeavesForTheTitle) {
     EXPECT_EQ(o.StoredOptions()["edgeAngle"], 10);
 }
 
+TEST(Options, ConfirmingANewRateInAnotherSceneStaysThereAndSavesTheFreshTable) {
+    OptionsOpen o;
+    o.app.save().pusherData.clunStep = 2;
+    FadeManager::I()->activeScene = SceneType::Strike;
+    o.Move(14, 3.0f);
+    ASSERT_TRUE(o.app.Press("OptionWindow/CloseButton"));
+    ASSERT_TRUE(o.app.PressWhenReady("ChangeEdgeWindow/OkButton", 1.0f));
+    o.app.StepFrames(5);
+    EXPECT_FALSE(FadeManager::I()->fadeFlag) << "only the pusher scene is left for the title";
+    PusherData stored;
+    ASSERT_TRUE(ReadRecord(stored, o.folder.Read(SaveLoad::PUSHER_DATA)).ok()) << "written although AllSave left it out";
+    EXPECT_EQ(stored.clunStep, 0);
+    FieldData field;
+    ASSERT_TRUE(ReadRecord(field, o.folder.Read(SaveLoad::FIELD_DATA)).ok());
+    EXPECT_TRUE(field.m_pos.empty());
+    EXPECT_TRUE(field.b_pos.empty());
+    EXPECT_EQ(o.StoredOptions()["pusherGameRate"], 3);
+    FadeManager::I()->activeScene = SceneType::Pusher;
+}
+
 struct UnlockCase {
     int medals;
     bool bought;
