@@ -83,7 +83,7 @@ float OptionManager::ControlValue(int no, const OptionData& d) {
     switch (no) {
         case BgmVolume: return d.bgmVolume;
         case SeVolume: return d.seVolume;
-        case MedalDesign: return d.voiceVolume;
+        case MedalDesign: return static_cast<float>(d.medalDesign);
         case GoldInit: return static_cast<float>(d.goldJP_InitValue / 100);
         case SilverInit: return static_cast<float>(d.silverJP_InitValue / 100);
         case SuperInit: return static_cast<float>(d.superJP_InitValue / 100);
