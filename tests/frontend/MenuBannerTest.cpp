@@ -142,6 +142,17 @@ TEST(MenuBanner, NeitherShootingNorAutoEntryRunsWhileTheMenuIsOpen) {
     EXPECT_TRUE(p.app.StepUntil([&] { return p.app.save().mydata.haveMedal < before; }, 10.0f)) << "auto entry goes on after";
 }
 
+TEST(MenuBanner, AutoEntryMakesWayForTheTablesAutoEntryWindow) {
+    InPusher p;
+    ASSERT_TRUE(p.app.OpenMenu());
+    ASSERT_TRUE(p.app.Press("MenuWindow/AutoEntryButton"));
+    EXPECT_TRUE(AutoEntry::I()->entryOptionFlag);
+    ASSERT_TRUE(p.app.StepUntil([] { return !MenuBanner::I()->menuFlag; }, 1.0f));
+    EXPECT_GT(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(p.app.PressWhenReady("AutoEntryWindow/SwitchButton", 1.0f));
+    EXPECT_TRUE(AutoEntry::I()->autoEntryFlag);
+}
+
 TEST(MenuBanner, BackToTitleSavesAndEmptiesTheTable) {
     InPusher p;
     p.app.save().pusherData.clunStep = 2;
