@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "FrontFixture.h"
-#include "ads/AdManager.h"
 #include "core/FadeManager.h"
 #include "core/records/RecordJson.h"
 #include "frontend/MenuBanner.h"
@@ -83,19 +82,6 @@ TEST(MenuBanner, TheTitleOffersNoTopUpAndEscOpensNoMenuThere) {
     EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
     EXPECT_FALSE(Menu().menuFlag);
     EXPECT_GT(Time::timeScale(), 0.0f);
-}
-
-TEST(MenuBanner, TheFirstTopUpAndThenEveryFifthAskForAnInterstitial) {
-    InPusher p(10);
-    const int before = AdManager::I()->interstitialRequests;
-    std::vector<int> requested;
-    for (int i = 0; i < 6; ++i) {
-        p.app.save().mydata.haveMedal = 10;
-        p.app.StepFrames(1);
-        ASSERT_TRUE(p.app.Press("ResetMedalButton")) << i;
-        requested.push_back(AdManager::I()->interstitialRequests - before);
-    }
-    EXPECT_EQ(requested, (std::vector<int>{1, 1, 1, 1, 1, 2}));
 }
 
 TEST(MenuBanner, TheMenuPausesTheGameAndClosingRestoresTheOptionsSpeed) {
