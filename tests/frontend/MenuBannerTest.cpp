@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
 
 #include "FrontFixture.h"
 #include "core/FadeManager.h"
