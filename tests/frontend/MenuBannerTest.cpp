@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "FrontFixture.h"
 #include "core/FadeManager.h"
 #include "core/records/RecordJson.h"
