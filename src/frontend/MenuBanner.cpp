@@ -69,13 +69,16 @@ void MenuBanner::Update() {
 }
 
 void MenuBanner::BackKey() {
-    if (!bannerRectTF->activeSelf()) return;
+    // During a fade the scene changes under the menu: the load would set the game going again
+    // beneath a menu opened now.
+    if (!bannerRectTF->activeSelf() || FadeManager::I()->fadeFlag) return;
     if (!menuFlag) {
         if (menuButton->IsInteractable()) MenuButtonPush();
         return;
     }
     // A window opened from the menu is closed by its own button first.
-    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf();
+    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf() ||
+                            AchievementManager::I()->windowOpen();
     if (!windowOver && closeButton->IsInteractable()) CloseButtonPush();
 }
 
