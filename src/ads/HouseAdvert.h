@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/RewardedVideo.h"
+#include "platform/Bitmap.h"
 #include "platform/Math.h"
 #include "platform/Component.h"
 
@@ -46,6 +47,7 @@ public:
     Button* skipButton = nullptr;
     AudioSource* musicSource = nullptr;
     std::vector<Image*> pieces;  // the showcase's moving pieces
+    Bitmap pieceTexture;         // the medal they show
     std::vector<Showcase> showcases;  // shown in turn, one per show
 
     // Builds the advert and its screen on the resident object and makes it the current service.

@@ -1,11 +1,11 @@
 #include <string>
 
 #include "ads/HouseAdvert.h"
-#include "core/MaterialManager.h"
 #include "core/SoundCode.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -42,6 +42,7 @@ struct AdvertLayout {
     Color shelfColor{0.8f, 0.8f, 0.85f, 1.0f};
     int pieceCount = 36;
     Vec2 pieceSize{64.0f, 64.0f};
+    int pieceTexturePixels = 64;
 };
 constexpr AdvertLayout kLayout;
 
@@ -79,10 +80,8 @@ HouseAdvert& HouseAdvert::Install(GameObject& residentRoot) {
     GameObject& screen = background.gameObject();
     advert.screen = &screen;
 
-    Sprite medal;
-    if (MaterialManager* materials = MaterialManager::I(); materials && !materials->medalTextures.empty()) {
-        medal.texture = &materials->medalTextures.front();
-    }
+    advert.pieceTexture = ProceduralTexture::MedalIcon(kLayout.pieceTexturePixels);
+    const Sprite medal{&advert.pieceTexture};
     UiFactory::CreateImage(screen, "Shelf", UiRectSpec::At(kLayout.shelfPosition, kLayout.shelfSize), kLayout.shelfColor)
         .raycastTarget = false;
     for (int i = 0; i < kLayout.pieceCount; ++i) {
