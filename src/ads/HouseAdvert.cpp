@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
@@ -52,7 +53,16 @@ void HouseAdvert::RemoveListener(RewardedVideoListener& listener) {
     std::erase(listeners_, &listener);
 }
 
-bool HouseAdvert::IsReady() const { return initialized_ && available && !showing_ && !showcases.empty(); }
+bool HouseAdvert::IsReady() const { return initialized_ && available && !showing_ && NextShowcase() >= 0; }
+
+int HouseAdvert::NextShowcase() const {
+    const int count = static_cast<int>(showcases.size());
+    for (int step = 1; step <= count; ++step) {
+        const int i = (showcase_ + step + count) % count;
+        if (Engine::current().scenes().Info(showcases[static_cast<std::size_t>(i)].scene)) return i;
+    }
+    return -1;
+}
 
 void HouseAdvert::Show(std::string_view placementId) {
     if (!IsReady()) {
@@ -69,7 +79,7 @@ void HouseAdvert::Begin(std::string_view placementId) {
     remaining_ = SHOW_SECONDS;
     elapsed_ = 0.0f;
     shownSecond_ = -1;
-    showcase_ = (showcase_ + 1) % static_cast<int>(showcases.size());
+    showcase_ = NextShowcase();
     const Showcase& show = showcases[static_cast<std::size_t>(showcase_)];
     background->color = show.background;
     titleText->SetText(show.title);

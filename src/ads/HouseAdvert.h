@@ -28,7 +28,9 @@ public:
     static constexpr float TIME_OUT_SECONDS = 60.0f;
 
     // A mode the advert can show: which of the game's own modes, to which music, in which look.
+    // Only a mode whose scene the app has is shown: the advert never shows what cannot be played.
     struct Showcase {
+        std::string_view scene;  // the mode's scene, by name
         std::string_view title;
         std::string_view tagline;
         int bgm;  // a BGM_Code
@@ -86,6 +88,8 @@ private:
     void Animate(float dt);
     void ShowCountdown();
     void Deliver(const Finish& finish);
+    // The next showcase after `showcase_` whose scene exists; -1 when none does.
+    int NextShowcase() const;
 
     std::vector<RewardedVideoListener*> listeners_;
     std::vector<Finish> pending_;  // shows that could not start, finished on the next Update

@@ -49,13 +49,13 @@ constexpr AdvertLayout kLayout;
 // The game's own modes, shown one after the other.
 std::vector<HouseAdvert::Showcase> Showcases() {
     return {
-        {"プッシャー", "メダルを落として\nジャックポットをねらえ!", static_cast<int>(BGM_Code::プッシャー),
+        {"Pusher", "プッシャー", "メダルを落として\nジャックポットをねらえ!", static_cast<int>(BGM_Code::プッシャー),
          {0.05f, 0.1f, 0.3f, 1.0f}, {1.0f, 0.82f, 0.3f, 1.0f}},
-        {"ストライク", "ボールを打ち出して\nボーナスをつかめ!", static_cast<int>(BGM_Code::ストライクメイン1),
+        {"Strike", "ストライク", "ボールを打ち出して\nボーナスをつかめ!", static_cast<int>(BGM_Code::ストライクメイン1),
          {0.25f, 0.05f, 0.1f, 1.0f}, {0.9f, 0.9f, 1.0f, 1.0f}},
-        {"オーバーカム", "ポケットを越えて\n倍率を重ねろ!", static_cast<int>(BGM_Code::オーバーカムメイン),
+        {"Overcome", "オーバーカム", "ポケットを越えて\n倍率を重ねろ!", static_cast<int>(BGM_Code::オーバーカムメイン),
          {0.05f, 0.22f, 0.12f, 1.0f}, {0.5f, 1.0f, 0.6f, 1.0f}},
-        {"ビデオスロット", "フリースピンで\nビッグWINをねらえ!", static_cast<int>(BGM_Code::ビデオスロットメイン),
+        {"VideoSlot", "ビデオスロット", "フリースピンで\nビッグWINをねらえ!", static_cast<int>(BGM_Code::ビデオスロットメイン),
          {0.2f, 0.05f, 0.28f, 1.0f}, {1.0f, 0.5f, 0.9f, 1.0f}},
     };
 }

@@ -8,6 +8,7 @@
 #include "core/CoreFixture.h"
 #include "core/SoundManager.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
@@ -80,10 +81,34 @@ TEST_F(HouseAdvertShow, SkippedItFinishesSkippedAndTheGamesMusicCarriesOn) {
     EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Skipped});
     EXPECT_TRUE(SoundManager::I()->BGM_CodeCheck(BGM_Code::プッシャー));
     EXPECT_FALSE(advert().screen->activeSelf());
-    // The next show is another of the game's modes.
-    const int first = advert().showcaseIndex();
+}
+
+TEST_F(HouseAdvertShow, ShowsOnlyModesTheAppHasInTurn) {
+    const auto shownScene = [this] {
+        return advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene;
+    };
     video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_NE(advert().showcaseIndex(), first);
+    EXPECT_EQ(shownScene(), "Pusher");
+    advert().SkipButtonPush();
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(shownScene(), "Pusher") << "no other mode has its scene yet";
+    advert().SkipButtonPush();
+    app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(shownScene(), "Strike");
+    advert().SkipButtonPush();
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(shownScene(), "Pusher");
+    advert().SkipButtonPush();
+    EXPECT_EQ(offer.finishes.size(), 4u);
+}
+
+TEST_F(HouseAdvertShow, WithNoModeToShowItIsNotReady) {
+    advert().showcases.erase(advert().showcases.begin());  // the pusher's
+    EXPECT_FALSE(video->IsReady());
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    app.StepFrames(1);
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
 }
 
 TEST_F(HouseAdvertShow, WithNoVideoItIsNotReadyAndAShowFailsOnTheNextFrame) {
