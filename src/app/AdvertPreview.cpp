@@ -12,7 +12,7 @@ namespace medal {
 
 namespace {
 
-constexpr int kSceneIndex = 102;
+constexpr int kSceneIndex = 103;
 
 const char* ResultName(ShowResult result) {
     switch (result) {

@@ -2,6 +2,7 @@
 
 #include "app/AdvertPreview.h"
 #include "app/DemoScene.h"
+#include "app/LotteryLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -29,6 +30,7 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(AdvertPreviewSceneEntry());
+    scenes.push_back(LotteryLabSceneEntry());
     return scenes;
 }
 
