@@ -36,8 +36,12 @@ float Unit(unsigned& seed) {
 void HouseAdvert::Awake() { RewardedVideo::SetCurrent(this); }
 
 void HouseAdvert::OnDestroy() {
-    // Whoever waits for this show must still hear its end.
-    if (showing_) End(ShowResult::Failed);
+    // Whoever waits for this show must still hear its end. The screen may already be gone with
+    // the rest of the resident object, so it is left alone.
+    if (showing_) {
+        showing_ = false;
+        Deliver({placementId_, ShowResult::Failed});
+    }
     for (const Finish& finish : pending_) Deliver(finish);
     pending_.clear();
     if (RewardedVideo::Current() == this) RewardedVideo::SetCurrent(nullptr);

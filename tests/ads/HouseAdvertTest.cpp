@@ -164,6 +164,22 @@ TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrame) {
     EXPECT_NE(advert().pieces.front()->transform().localPosition, before);
 }
 
+TEST(HouseAdvertEnd, AShowCutShortByTheAppEndingStillFinishesFailed) {
+    Offer offer;
+    {
+        TempFolder folder;
+        CoreFixture app(folder.path());
+        RewardedVideo& video = *RewardedVideo::Current();
+        video.Initialize(RewardedVideo::GAME_ID);
+        video.AddListener(offer);
+        video.Show(RewardedVideo::PLACEMENT_ID);
+        app.StepSeconds(1.0f);
+        EXPECT_TRUE(offer.finishes.empty());
+    }
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_EQ(RewardedVideo::Current(), nullptr);
+}
+
 TEST(AdManagerDesktop, InterstitialRequestsShowNothingAndAreCounted) {
     TempFolder folder;
     CoreFixture app(folder.path());
