@@ -75,7 +75,8 @@ void MenuBanner::BackKey() {
         return;
     }
     // A window opened from the menu is closed by its own button first.
-    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf();
+    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf() ||
+                            AchievementManager::I()->windowOpen();
     if (!windowOver && closeButton->IsInteractable()) CloseButtonPush();
 }
 
