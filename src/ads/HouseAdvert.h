@@ -62,8 +62,9 @@ public:
     bool IsReady() const override;
     void Show(std::string_view placementId) override;
 
+    bool IsShowing() const override { return showing_; }
+
     void SkipButtonPush();
-    bool showing() const { return showing_; }
     // The showcase of the running (or last) show.
     int showcaseIndex() const { return showcase_; }
     float secondsLeft() const { return remaining_; }

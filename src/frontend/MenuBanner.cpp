@@ -1,6 +1,7 @@
 #include "frontend/MenuBanner.h"
 
 #include "ads/AdManager.h"
+#include "ads/RewardedVideo.h"
 #include "core/FadeManager.h"
 #include "core/NonAllocUtil.h"
 #include "core/PusherTable.h"
@@ -70,6 +71,8 @@ void MenuBanner::Update() {
 
 void MenuBanner::BackKey() {
     if (!bannerRectTF->activeSelf()) return;
+    // A rewarded video owns the screen until it ends; the menu would open under it.
+    if (const RewardedVideo* video = RewardedVideo::Current(); video && video->IsShowing()) return;
     if (!menuFlag) {
         if (menuButton->IsInteractable()) MenuButtonPush();
         return;

@@ -128,7 +128,7 @@ TEST_F(HouseAdvertShow, ASecondShowDuringAShowFailsAndTheFirstStillEndsOnce) {
     video->Show(RewardedVideo::PLACEMENT_ID);
     app.StepFrames(1);
     EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
-    EXPECT_TRUE(advert().showing());
+    EXPECT_TRUE(video->IsShowing());
     app.StepSeconds(HouseAdvert::SHOW_SECONDS + 0.5f);
     EXPECT_EQ(offer.finishes, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
 }

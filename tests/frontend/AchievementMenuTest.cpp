@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontFixture.h"
+#include "ads/RewardedVideo.h"
 #include "frontend/AchievementManager.h"
 #include "frontend/MenuBanner.h"
 #include "platform/Input.h"
@@ -32,6 +33,24 @@ TEST(AchievementsFromTheMenu, OpenOverThePausedGameAndEscLeavesTheMenuUnderThemA
     ASSERT_TRUE(app.StepUntil([&] { return !achievements.windowOpen(); }, 1.0f));
     Input::PressKey(Key::Back);
     EXPECT_TRUE(app.StepUntil([] { return !MenuBanner::I()->menuFlag; }, 1.0f));
+}
+
+TEST(RewardedVideoOverAGame, EscDuringTheVideoOpensNoMenuUnderIt) {
+    SaveFolder folder;
+    FrontFixture app(folder.path());
+    ASSERT_TRUE(app.ReachIdleTitle());
+    ASSERT_TRUE(app.ReachPusher());
+    RewardedVideo& video = *RewardedVideo::Current();
+    video.Initialize(RewardedVideo::GAME_ID);
+    video.Show(RewardedVideo::PLACEMENT_ID);
+    ASSERT_TRUE(video.IsShowing());
+    Input::PressKey(Key::Back);
+    app.StepFrames(5);
+    EXPECT_FALSE(MenuBanner::I()->menuFlag);
+    ASSERT_TRUE(app.Press("AdvertScreen/SkipButton"));
+    Input::PressKey(Key::Back);
+    app.StepFrames(1);
+    EXPECT_TRUE(MenuBanner::I()->menuFlag);
 }
 
 }  // namespace
