@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/RewardedVideo.h"
+#include "ads/ShowcaseMotion.h"
 #include "platform/Bitmap.h"
 #include "platform/Math.h"
 #include "platform/Component.h"
@@ -15,6 +16,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 
 // The desktop's rewarded video: no ad network, so a house advert for the game's own modes. A show
 // covers the screen with a showcase of one mode, drawn live (its pieces fall and bounce frame by
@@ -34,6 +36,7 @@ public:
         std::string_view title;
         std::string_view tagline;
         int bgm;  // a BGM_Code
+        ShowcaseMotion::Kind motion;
         Color background;
         Color piece;
     };
@@ -49,6 +52,9 @@ public:
     Button* skipButton = nullptr;
     AudioSource* musicSource = nullptr;
     std::vector<Image*> pieces;  // the showcase's moving pieces
+    Transform* shelf = nullptr;  // the pusher's shelf, and the table it slides on
+    GameObject* table = nullptr;
+    GameObject* floor = nullptr;  // where the rain lands
     Bitmap pieceTexture;         // the medal they show
     std::vector<Showcase> showcases;  // shown in turn, one per show
 
@@ -75,10 +81,6 @@ public:
     void OnDestroy() override;
 
 private:
-    struct PieceMotion {
-        Vec2 position{0.0f};
-        Vec2 velocity{0.0f};
-    };
     struct Finish {
         std::string placementId;
         ShowResult result;
@@ -86,6 +88,7 @@ private:
 
     void Begin(std::string_view placementId);
     void End(ShowResult result);
+    // Steps the showcase and puts its pieces and shelf where it says.
     void Animate(float dt);
     void ShowCountdown();
     void Deliver(const Finish& finish);
@@ -94,7 +97,7 @@ private:
 
     std::vector<RewardedVideoListener*> listeners_;
     std::vector<Finish> pending_;  // shows that could not start, finished on the next Update
-    std::vector<PieceMotion> motion_;
+    ShowcaseMotion motion_;
     std::string placementId_;
     bool initialized_ = false;
     bool showing_ = false;
@@ -103,7 +106,6 @@ private:
     float elapsed_ = 0.0f;    // real seconds since Show, focus or not
     int showcase_ = -1;
     int shownSecond_ = -1;
-    unsigned seed_ = 1;
 };
 
 }  // namespace medal

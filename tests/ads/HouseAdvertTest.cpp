@@ -8,6 +8,7 @@
 #include "core/CoreFixture.h"
 #include "core/SoundManager.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
@@ -157,11 +158,18 @@ TEST_F(HouseAdvertShow, AnOfferThatLeftDuringTheShowHearsNothing) {
     video->RemoveListener(stays);
 }
 
-TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrame) {
+TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrameWithoutMovingTheGamesDraws) {
+    const std::uint64_t draws = Random::state();
     video->Show(RewardedVideo::PLACEMENT_ID);
-    const Vec3 before = advert().pieces.front()->transform().localPosition;
+    const Vec3 shelfBefore = advert().shelf->localPosition;
+    std::vector<Vec3> before;
+    for (const Image* piece : advert().pieces) before.push_back(piece->transform().localPosition);
     app.StepFrames(3);
-    EXPECT_NE(advert().pieces.front()->transform().localPosition, before);
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) moved += advert().pieces[i]->transform().localPosition != before[i];
+    EXPECT_GT(moved, 0);
+    EXPECT_NE(advert().shelf->localPosition, shelfBefore);
+    EXPECT_EQ(Random::state(), draws);
 }
 
 TEST(HouseAdvertEnd, AShowCutShortByTheAppEndingStillFinishesFailed) {
