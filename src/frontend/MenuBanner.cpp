@@ -70,7 +70,9 @@ void MenuBanner::Update() {
 }
 
 void MenuBanner::BackKey() {
-    if (!bannerRectTF->activeSelf()) return;
+    // During a fade the scene changes under the menu: the load would set the game going again
+    // beneath a menu opened now.
+    if (!bannerRectTF->activeSelf() || FadeManager::I()->fadeFlag) return;
     // A rewarded video owns the screen until it ends; the menu would open under it.
     if (const RewardedVideo* video = RewardedVideo::Current(); video && video->IsShowing()) return;
     if (!menuFlag) {
