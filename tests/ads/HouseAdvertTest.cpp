@@ -172,6 +172,20 @@ TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrameWithoutMovingTheGamesDraws)
     EXPECT_EQ(Random::state(), draws);
 }
 
+TEST(HouseAdvertRun, IsInitialisedOncePerRunAndStaysSoAcrossScenes) {
+    TempFolder folder;
+    CoreFixture app(folder.path(), SceneType::Title);
+    RewardedVideo* video = RewardedVideo::Current();
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->IsInitialized());
+    EXPECT_FALSE(video->IsReady()) << "not before an offer has initialised it";
+    video->Initialize(RewardedVideo::GAME_ID);
+    ASSERT_TRUE(app.ReachPusher());
+    EXPECT_EQ(RewardedVideo::Current(), video);
+    EXPECT_TRUE(video->IsInitialized());
+    EXPECT_TRUE(video->IsReady());
+}
+
 TEST(HouseAdvertEnd, AShowCutShortByTheAppEndingStillFinishesFailed) {
     Offer offer;
     {
