@@ -8,6 +8,9 @@
 #include "core/StartScene.h"
 #include "frontend/TitleAutoplayer.h"
 #include "frontend/TitleScene.h"
+#include "overcome/OvercomeAutoplayer.h"
+#include "overcome/OvercomeLayout.h"
+#include "overcome/OvercomeScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
 
@@ -27,6 +30,8 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::Overcome), "Overcome", BuildOvercomeScene, kOvercomeLayout.fixedStep},
+                      [] { return std::make_unique<OvercomeAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(AdvertPreviewSceneEntry());
