@@ -30,6 +30,11 @@ float MoveTowards(float value, float target, float maxStep) {
 }
 }  // namespace
 
+void OG_ClunMain::SetDishRotation(const Quat& rotation) {
+    dishRotation_ = rotation;
+    clunBody->MoveRotation(rotation);
+}
+
 GameObject& OG_ClunMain::LaunchBall(float rescueAfter) {
     const Vec3 at = clunShootTF->position();
     GameObject& ball = overcomeMain->MakeBall(at);
@@ -48,7 +53,7 @@ Routine<> OG_ClunMain::StartClunLottery() {
     ballCount = 0;
     totalMultiplier = 0;
     launched_ = 0;
-    clunBody->MoveRotation(AngleAxis(Random::Range(0.0f, 360.0f), {0.0f, 1.0f, 0.0f}));
+    SetDishRotation(AngleAxis(Random::Range(0.0f, 360.0f), {0.0f, 1.0f, 0.0f}));
     ++overcomeMain->tally.clunLotteries;
     co_await Wait(3.0f);
 
@@ -138,8 +143,9 @@ void OG_ClunMain::FixedUpdate() {
     rotDirection_field.y = Random::Range(40.0f, 50.0f);
     centerRot = EulerToQuat(rotDirection_center * speed * step);
     fieldRot = EulerToQuat(rotDirection_field * step);
-    clunBody->MoveRotation(clunBody->rotation() * centerRot);
-    fieldBody->MoveRotation(fieldBody->rotation() * fieldRot);
+    TurnDish(centerRot);
+    ringRotation_ = ringRotation_ * fieldRot;
+    fieldBody->MoveRotation(ringRotation_);
 }
 
 Routine<> OG_ClunMain::SpeedUp(float speedUpTime) {

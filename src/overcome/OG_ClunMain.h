@@ -42,6 +42,11 @@ public:
     bool rushFlag = false;
 
     int launchedBalls() const { return launched_; }
+    // The dish's pose is kept here and handed to its body as a kinematic target each step: the
+    // body's own pose lags its target by a step, and a turn read back from it would be lost.
+    void SetDishRotation(const Quat& rotation);
+    void TurnDish(const Quat& step) { SetDishRotation(dishRotation_ * step); }
+    const Quat& dishRotation() const { return dishRotation_; }
 
     void FixedUpdate() override;
 
@@ -59,6 +64,8 @@ private:
     Routine<> PocketEffectFlash();
 
     int launched_ = 0;
+    Quat dishRotation_ = kIdentityRotation;
+    Quat ringRotation_ = kIdentityRotation;
 };
 
 }  // namespace medal

@@ -1,6 +1,7 @@
 #include "overcome/OG_ClunTrigger.h"
 
 #include "overcome/OG_ClunMain.h"
+#include "overcome/OvercomeMain.h"
 #include "overcome/RushChance.h"
 #include "platform/GameObject.h"
 #include "platform/lottery/StuckBallRescue.h"
@@ -13,6 +14,7 @@ void OG_ClunTrigger::OnTriggerEnter(Collider& other) {
     if (triggerType != TriggerType::Clun || !clunMain->lotteryFlag || !other.CompareTag("LotteryBall")) return;
     GameObject& ball = other.bodyObject();
     ball.tag = "Untagged";  // each ball counts once
+    ++clunMain->overcomeMain->tally.pocketHits[OvercomeTally::ClunPockets][static_cast<std::size_t>(odds)];
     if (StuckBallRescue* rescue = ball.GetComponent<StuckBallRescue>()) rescue->Resolve();
     if (odds == Odds::RushChance) {
         clunMain->RushTrigger();

@@ -116,6 +116,17 @@ void OvercomeAutoplayer::Report(nlohmann::json& report) {
     nlohmann::json multipliers = nlohmann::json::object();
     for (const auto& [m, n] : t.multipliers) multipliers[std::to_string(m)] = n;
     report["multipliers"] = multipliers;
+    static constexpr const char* kKinds[ODDS_COUNT] = {"x?", "x1", "x2", "x3", "x4", "next1", "next2", "hold", "out", "rush"};
+    static constexpr const char* kBoards[OvercomeTally::BOARD_COUNT] = {"stage1", "stage2", "clun", "rush"};
+    nlohmann::json hits = nlohmann::json::object();
+    for (std::size_t b = 0; b < OvercomeTally::BOARD_COUNT; ++b) {
+        nlohmann::json board = nlohmann::json::object();
+        for (std::size_t k = 0; k < ODDS_COUNT; ++k) {
+            if (t.pocketHits[b][k] > 0) board[kKinds[k]] = t.pocketHits[b][k];
+        }
+        hits[kBoards[b]] = board;
+    }
+    report["pocket_hits"] = hits;
     report["holds"] = t.holds;
     report["clun_lotteries"] = t.clunLotteries;
     report["clun_balls_launched"] = t.clunBallsLaunched;

@@ -46,7 +46,7 @@ struct OvercomeLayout {
                                                   {Odds::Hold, 2}}};
     float binWidth = 0.1f;      // centre to centre
     float binDepth = 0.1f;      // along z
-    float binWallHeight = 0.09f;
+    float binWallHeight = 0.05f;  // under a held ball's top, so that no ball can rest on one
     float binWallThickness = 0.012f;
     float binFloorThickness = 0.02f;
     float firstStageSlide = 0.24f;
@@ -63,6 +63,9 @@ struct OvercomeLayout {
     float secondStageWallHeight = 0.08f;
     std::array<StagePocket, 5> secondStagePockets{{{Odds::Out}, {Odds::_X2}, {Odds::_2ndNext}, {Odds::_X3}, {Odds::Out}}};
     float secondBinDepth = 0.1f;
+    // Under the board: catches what the next pockets let through and what leaves the field.
+    Vec3 catchFloorCentre{0.0f, 0.1f, 0.9f};
+    Vec3 catchFloorSize{2.5f, 0.02f, 1.6f};
     float boardFriction = 0.4f;
     float boardRestitution = 0.2f;
 

@@ -81,7 +81,11 @@ GameObject& OvercomeMain::MakeBall(const Vec3& at) {
 void OvercomeMain::Untag(GameObject* ball) {
     if (!ball) return;
     ball->tag = "Untagged";
-    if (StuckBallRescue* rescue = ball->GetComponent<StuckBallRescue>()) rescue->Resolve();
+    // Every pocket that ends a stage ball's run untags it: its resets are counted here, once.
+    if (StuckBallRescue* rescue = ball->GetComponent<StuckBallRescue>()) {
+        rescue->Resolve();
+        tally.ballResets[OvercomeTally::StageBall] += rescue->stuckRescues + rescue->fallRescues;
+    }
 }
 
 int OvercomeMain::heldBalls() const {
@@ -122,7 +126,13 @@ void OvercomeMain::BallShoot() {
     SoundManager::I()->SE_Play(SE_Code::ボール発射, 1.0f);
 }
 
+void OvercomeMain::CountPocket(Odds odds) {
+    const auto board = secondStage_ ? OvercomeTally::SecondStagePockets : OvercomeTally::FirstStagePockets;
+    ++tally.pocketHits[board][static_cast<std::size_t>(odds)];
+}
+
 Routine<> OvercomeMain::MultiplierTrigger(Odds odds) {
+    CountPocket(odds);
     Untag(useBall.get());
     outCount = 0;
     const int m = OvercomeRules::StageMultiplier(odds, heldBalls());
@@ -136,6 +146,7 @@ Routine<> OvercomeMain::MultiplierTrigger(Odds odds) {
 }
 
 Routine<> OvercomeMain::HoldTrigger(int no, int odds) {
+    CountPocket(Odds::Hold);
     GameObject* ball = useBall.get();
     Untag(ball);
     if (ball) holdBallList.emplace_back(*ball);
@@ -154,6 +165,7 @@ Routine<> OvercomeMain::HoldTrigger(int no, int odds) {
 }
 
 Routine<> OvercomeMain::OutTrigger() {
+    CountPocket(Odds::Out);
     Untag(useBall.get());
     og_UI->WinOddsAnimationPlay(-1, 1);
     ++tally.routes[OvercomeTally::Out];
@@ -165,6 +177,7 @@ Routine<> OvercomeMain::OutTrigger() {
 }
 
 Routine<> OvercomeMain::NextTrigger(Odds odds) {
+    CountPocket(odds);
     SoundManager::I()->SE_Play(SE_Code::WINカウントアップ, 1.0f);
     if (odds == Odds::_2ndNext) {
         Untag(useBall.get());
@@ -203,11 +216,6 @@ void OvercomeMain::SettleOnQuit() {
 Routine<> OvercomeMain::GameEnd(bool adFlg) {
     gameFlag = false;
     PayWin();
-    if (GameObject* ball = useBall.get()) {
-        if (StuckBallRescue* rescue = ball->GetComponent<StuckBallRescue>()) {
-            tally.ballResets[OvercomeTally::StageBall] += rescue->stuckRescues + rescue->fallRescues;
-        }
-    }
     ++tally.gamesEnded;
     tally.winTotal += totalWin;
     const double ratio = static_cast<double>(totalWin) / totalBet;

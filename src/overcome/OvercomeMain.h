@@ -72,6 +72,7 @@ public:
 private:
     Routine<> SceneStart();
     void PayWin();
+    void CountPocket(Odds odds);
     void Untag(GameObject* ball);
 
     bool secondStage_ = false;  // the running game's ball went on to the second stage

@@ -117,8 +117,8 @@ GameObject& KinematicBody(Scene& scene, const char* name, const Vec3& at, Rigidb
 }
 
 OvercomePocketTrigger& AddStagePocket(Scene& scene, GameObject& stage, OvercomeMain& main, const StagePocket& p,
-                                      const Vec3& at, const Vec3& size) {
-    BoxCollider& sensor = Sensor(scene, stage, "Pocket" + KindLabel(p.odds), at, size);
+                                      const std::string& name, const Vec3& at, const Vec3& size) {
+    BoxCollider& sensor = Sensor(scene, stage, name, at, size);
     OvercomePocketTrigger& trigger = sensor.gameObject().AddComponent<OvercomePocketTrigger>();
     trigger.overcomeMain = &main;
     trigger.odds = p.odds;
@@ -156,7 +156,7 @@ void AddBins(Scene& scene, GameObject& stage, OvercomeMain& main, const std::arr
         }
         // The sensor of a next pocket hangs in the opening; the others lie over the floor.
         const float sensorY = through ? floorY - 0.03f : floorY + 0.02f;
-        AddStagePocket(scene, stage, main, p, {x, sensorY, zCentre}, {width - 2.0f * t - 0.01f, 0.035f, depth - 0.02f});
+        AddStagePocket(scene, stage, main, p, "Pocket" + std::to_string(i), {x, sensorY, zCentre}, {width - 2.0f * t - 0.01f, 0.035f, depth - 0.02f});
         if (p.odds == Odds::Hold) {
             main.holdPlaces[static_cast<std::size_t>(p.holdNo)] = {x, floorY + L.ballRadius, zCentre};
         }
@@ -186,6 +186,8 @@ void AddSecondStage(Scene& scene, OvercomeMain& main, const Looks& k) {
     const float width = size.x / static_cast<float>(L.secondStagePockets.size());
     AddBins(scene, stage, main, L.secondStagePockets, width, L.secondBinDepth, -size.z * 0.5f - L.secondBinDepth * 0.5f,
             -0.05f, 0.0f, k);
+    GameObject& below = scene.CreateObject("CatchFloor");
+    Solid(scene, below, "Floor", L.catchFloorCentre, L.catchFloorSize, k.ring);
 }
 
 void SetBallTemplate(OvercomeMain& main, const Looks& k) {

@@ -2,6 +2,8 @@
 #include <array>
 #include <map>
 
+#include "overcome/Odds.h"
+
 namespace medal {
 
 // What the overcome scene has played, as its autoplay report gives it.
@@ -13,6 +15,9 @@ struct OvercomeTally {
     long long gamesEnded = 0;
     std::array<long long, ROUTE_COUNT> routes{};
     std::map<int, long long> multipliers;  // a game's final multiplier, how often
+    // Where the balls fell, by pocket kind: the measured outcome distribution of each stage.
+    enum Board { FirstStagePockets, SecondStagePockets, ClunPockets, RushPockets, BOARD_COUNT };
+    std::array<std::array<long long, ODDS_COUNT>, BOARD_COUNT> pocketHits{};
     long long holds = 0;
     long long clunLotteries = 0;
     long long clunBallsLaunched = 0;

@@ -18,7 +18,6 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/lottery/StuckBallRescue.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/tween/TweenManager.h"
@@ -46,14 +45,13 @@ OvercomeMain& Main(const OG_ClunMain& clun) { return *clun.overcomeMain; }
 void RushChance::Start() { continueFlag = true; }
 
 Routine<> RushChance::TurnDishTo(float yDegrees) {
-    Rigidbody& dish = *clunMain->clunBody;
-    const Quat from = dish.rotation();
+    const Quat from = clunMain->dishRotation();
     const Quat to = AngleAxis(yDegrees, {0.0f, 1.0f, 0.0f});
     for (float t = 0.0f; t < kDishTurnSeconds; t += Time::deltaTime()) {
-        dish.MoveRotation(glm::slerp(from, to, t / kDishTurnSeconds));
+        clunMain->SetDishRotation(glm::slerp(from, to, t / kDishTurnSeconds));
         co_await NextFrame();
     }
-    dish.MoveRotation(to);
+    clunMain->SetDishRotation(to);
 }
 
 Routine<> RushChance::StartRushChance() {
@@ -113,8 +111,7 @@ void RushChance::FixedUpdate() {
         ++Main(*clunMain).tally.ballResets[OvercomeTally::RushBall];
         timeoutTime = 0.0f;
     }
-    Rigidbody& dish = *clunMain->clunBody;
-    dish.MoveRotation(dish.rotation() * EulerToQuat(Vec3{0.0f, Random::Range(-50.0f, -40.0f), 0.0f} * speed * step));
+    clunMain->TurnDish(EulerToQuat(Vec3{0.0f, Random::Range(-50.0f, -40.0f), 0.0f} * speed * step));
 }
 
 Routine<> RushChance::SpeedUp(float speedUpTime) {
@@ -136,6 +133,7 @@ Routine<> RushChance::MultiplierTrigger(Odds odds) {
     if (!triggerFlag) co_return;
     OvercomeMain& main = Main(*clunMain);
     timeoutTime = 0.0f;
+    ++main.tally.pocketHits[OvercomeTally::RushPockets][static_cast<std::size_t>(odds)];
     const int before = repeatedEvents++;
     speed = 1.0f;
     time = 0.0f;
@@ -151,6 +149,9 @@ Routine<> RushChance::MultiplierTrigger(Odds odds) {
     SoundManager::I()->SE_Play(SE_Code::ステップアップ, 1.0f);
     co_await Wait(3.0f);
     OG_UI::PlayLabel(*main.og_UI->repeatText, std::to_string(repeatedEvents) + "連チャン!");
+    // The dish's pockets hold a ball through a speed-up: the ball is sent round again from the
+    // launch point, or it would count the same pocket after every speed-up.
+    PutBallBack();
     StartRoutine(SpeedUp(Random::Range(2.0f, 3.0f)));
     if (repeatedEvents == kBigRush) AchievementManager::I()->GetAchievement(Achievement::大連チャン);
 }
@@ -159,6 +160,7 @@ Routine<> RushChance::OutTrigger() {
     if (!triggerFlag) co_return;
     triggerFlag = false;
     OvercomeMain& main = Main(*clunMain);
+    ++main.tally.pocketHits[OvercomeTally::RushPockets][static_cast<std::size_t>(Odds::Out)];
     const int m = OvercomeRules::RushMultiplier(Odds::Out, repeatedEvents);
     main.AddMultiplier(m);
     main.og_UI->WinOddsAnimationPlay(m, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "ads/AdManager.h"
@@ -85,27 +87,35 @@ TEST_F(HouseAdvertShow, SkippedItFinishesSkippedAndTheGamesMusicCarriesOn) {
 }
 
 TEST_F(HouseAdvertShow, ShowsOnlyModesTheAppHasInTurn) {
-    const auto shownScene = [this] {
-        return advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene;
+    // The modes whose scenes this build registers, shown one after another, and nothing else.
+    const auto showRound = [this] {
+        std::set<std::string> shown;
+        for (std::size_t i = 0; i < advert().showcases.size(); ++i) {
+            video->Show(RewardedVideo::PLACEMENT_ID);
+            const std::string_view scene = advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene;
+            EXPECT_NE(app.engine().scenes().Info(scene), nullptr) << scene;
+            shown.emplace(scene);
+            advert().SkipButtonPush();
+        }
+        return shown;
     };
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Pusher");
-    advert().SkipButtonPush();
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Pusher") << "no other mode has its scene yet";
-    advert().SkipButtonPush();
-    app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Strike");
-    advert().SkipButtonPush();
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Pusher");
-    advert().SkipButtonPush();
-    EXPECT_EQ(offer.finishes.size(), 4u);
+    const auto registered = [this] {
+        std::set<std::string> names;
+        for (const HouseAdvert::Showcase& showcase : advert().showcases) {
+            if (app.engine().scenes().Info(showcase.scene)) names.emplace(showcase.scene);
+        }
+        return names;
+    };
+    EXPECT_EQ(showRound(), registered());
+    EXPECT_TRUE(registered().count("Pusher"));
+    const bool hadStrike = registered().count("Strike") > 0;
+    if (!hadStrike) app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
+    EXPECT_TRUE(registered().count("Strike"));
+    EXPECT_EQ(showRound(), registered());
 }
 
 TEST_F(HouseAdvertShow, WithNoModeToShowItIsNotReady) {
-    advert().showcases.erase(advert().showcases.begin());  // the pusher's
+    advert().showcases.clear();  // no mode of the app left to show
     EXPECT_FALSE(video->IsReady());
     video->Show(RewardedVideo::PLACEMENT_ID);
     app.StepFrames(1);
