@@ -24,6 +24,8 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     const int h = std::max(1, static_cast<int>(std::lround(box.viewportSize.y * scale)));
     if (!hdr_.Ensure(w, h, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
 
+    stats_.sceneWidth = w;
+    stats_.sceneHeight = h;
     world_.Gather(scenes);
     scene_.Draw(world_, hdr_, *cache_, stats_);
     bloom_.Apply(hdr_, display_, stats_);
