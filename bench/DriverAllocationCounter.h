@@ -3,10 +3,13 @@
 // the binary's own malloc family is found before the C library's by every shared library, so the
 // driver's calls come through here and go on to the C library's allocator. Include it in exactly
 // one file of a benchmark binary, with AllocationCounter.h: our operator new calls malloc, so the
-// driver's share is this count less that one.
+// driver's share is this count less that one. The driver's C++ parts allocate with the
+// non-throwing operator new, which the game never uses: it is replaced here to count as the
+// driver's only.
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <new>
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -52,3 +55,6 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
 }
 void free(void* p) { __libc_free(p); }
 }
+
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return malloc(size ? size : 1); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return malloc(size ? size : 1); }

@@ -44,6 +44,7 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     glBlitFramebuffer(0, 0, w, h, x, y, x + vw, y + vh, GL_COLOR_BUFFER_BIT,
                       w == vw && h == vh ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    cache_->EndFrame();
     cache_->Collect();
     hasFrame_ = true;
 }
