@@ -22,10 +22,12 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     const float scale = Screen::renderScale();
     const int w = std::max(1, static_cast<int>(std::lround(box.viewportSize.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(box.viewportSize.y * scale)));
-    if (!hdr_.Ensure(w, h, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
+    const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * sceneScale_)));
+    const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * sceneScale_)));
+    if (!hdr_.Ensure(sceneW, sceneH, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
 
-    stats_.sceneWidth = w;
-    stats_.sceneHeight = h;
+    stats_.sceneWidth = sceneW;
+    stats_.sceneHeight = sceneH;
     world_.Gather(scenes);
     scene_.Draw(world_, hdr_, *cache_, stats_);
     bloom_.Apply(hdr_, display_, stats_);
