@@ -76,12 +76,17 @@ uniform sampler2D uEmissionTexture;
 uniform vec2 uEmissionTexel;
 out vec4 fragColor;
 
-// The room reflected in glossy parts: a dim hall with a warm lit ceiling and a neon band.
+// The arcade hall reflected in glossy parts: a dark room whose ceiling carries rows of light
+// tubes across the cabinet, and a neon band around the horizon whose hue changes around the
+// room. Metal reads as metal by what it mirrors: flat medals across the table each catch a
+// different part of a tube, their rims the band. No atan or exp: this runs for every glossy pixel.
 vec3 Environment(vec3 d, float rough) {
     vec3 c = mix(uGround, uSky, smoothstep(-0.4, 0.7, d.y));
-    c += vec3(1.7, 1.4, 1.0) * smoothstep(0.6, 0.9, d.y) * (1.0 - 0.6 * rough);
-    // A soft band around the horizon whose hue changes around the room (no atan or exp: this
-    // runs for every glossy pixel).
+    float sharp = 1.0 - 0.7 * rough;
+    // Where the direction meets the ceiling, in tube spacings along the hall.
+    float along = d.z / max(d.y, 0.2) * 2.2;
+    float tube = smoothstep(mix(0.2, 0.8, sharp), 1.0, cos(along * 6.2831853));
+    c += vec3(1.7, 1.5, 1.2) * tube * smoothstep(0.25, 0.6, d.y) * sharp;
     float band = max(0.0, 1.0 - abs(d.y - 0.12) * 4.0);
     band *= band;
     vec3 neon = 0.5 + 0.5 * cos(vec3(0.0, 2.1, 4.2) + (d.x * 3.0 + d.z * 2.0) * 2.5);
