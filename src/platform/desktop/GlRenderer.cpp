@@ -29,7 +29,7 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     stats_.sceneWidth = sceneW;
     stats_.sceneHeight = sceneH;
     world_.Gather(scenes);
-    scene_.Draw(world_, hdr_, *cache_, stats_);
+    scene_.Draw(world_, hdr_, sceneScale_, *cache_, stats_);
     bloom_.Apply(hdr_, display_, stats_);
     display_.Bind();
     for (UiDrawSource* source : world_.uiSources()) ui_.Draw(source->drawList(), *cache_, stats_);

@@ -292,8 +292,10 @@ bool SceneRenderer::Init(const RenderSettings& settings, std::string& error) {
     return true;
 }
 
-void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& cache,
+void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, float sceneScale, GpuCache& cache,
                          RenderStats& stats) {
+    const int shadowSize = sceneScale < settings_.smallShadowScale ? settings_.shadowMapSize / 2 : settings_.shadowMapSize;
+    const bool shadowMapOk = shadowMap_.EnsureShadow(shadowSize);
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -316,7 +318,7 @@ void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& c
         light.color = Vec3(key->color) * key->intensity;
         light.sky = Vec3(key->ambientSky);
         light.ground = Vec3(key->ambientGround);
-        if (key->shadowStrength > 0.0f) {
+        if (key->shadowStrength > 0.0f && shadowMapOk) {
             DrawShadowMap(world, *key, cache, stats);
             light.shadowStrength = std::clamp(key->shadowStrength, 0.0f, 1.0f);
             light.shadowRadius = key->shadowSoftness / (2.0f * std::max(key->shadowExtent, 0.01f));

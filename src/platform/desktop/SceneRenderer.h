@@ -27,8 +27,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(const RenderSettings& settings, std::string& error);
-    // `target` must have a depth buffer; it is cleared where no camera draws.
-    void Draw(const RenderWorld& world, GlTarget& target, GpuCache& cache, RenderStats& stats);
+    // `target` must have a depth buffer; it is cleared where no camera draws. `sceneScale` is the
+    // share of the full picture size `target` has.
+    void Draw(const RenderWorld& world, GlTarget& target, float sceneScale, GpuCache& cache, RenderStats& stats);
 
 private:
     struct FrameLight;
