@@ -126,9 +126,14 @@ void DesktopBackend::Render(SceneManager& scenes) {
 }
 
 void DesktopBackend::EndFrame(int targetFrameRate) {
+    // A swap that waits for the display's refresh is not work: the frame's time ends before it.
+    // Without that wait the swap is where a software rasteriser finishes the frame, so it counts.
+    const bool synced = window_->syncedToDisplay();
+    auto workEnd = std::chrono::steady_clock::now();
     window_->Swap();
     const auto now = std::chrono::steady_clock::now();
-    lastBusyMs_ = std::chrono::duration<float, std::milli>(now - frameStart_).count();
+    if (!synced) workEnd = now;
+    lastBusyMs_ = std::chrono::duration<float, std::milli>(workEnd - frameStart_).count();
     lastBudgetMs_ = targetFrameRate > 0 ? 1000.0f / static_cast<float>(targetFrameRate) : 0.0f;
     if (targetFrameRate <= 0) {
         nextFrame_ = now;
