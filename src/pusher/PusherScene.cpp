@@ -1,5 +1,6 @@
 #include "pusher/PusherScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -143,8 +144,10 @@ Looks MakeLooks(const CabinetArt& art, float tableDepth, float tableWidth) {
     k.shelf->texture = &art.shelfTop;
     k.shelf->textureScale = {3.0f, 3.0f};
     k.edge = Material::Create("EdgePlate", {0.55f, 0.36f, 0.1f, 1.0f}, 1.0f, 0.55f);
-    k.glass = Material::Create("Glass", {0.7f, 0.85f, 1.0f, 0.05f}, 0.0f, 0.98f);
-    k.glass->blend = BlendMode::Transparent;
+    // Glass shows only what it mirrors, added over what lies behind it: the hall's tubes glint
+    // across the panes where the view meets them at a slant.
+    k.glass = Material::Create("Glass", {0.01f, 0.012f, 0.015f, 0.6f}, 0.0f, 0.98f);
+    k.glass->blend = BlendMode::Additive;
     k.glow = MaterialManager::I()->fieldFrameMaterial;  // the table frame lights of the options
     k.shelfFace = Material::Create("ShelfFace", {0.9f, 0.7f, 0.2f, 1.0f}, 1.0f, 0.85f);
     k.shelfFace->emissionColor = {1.0f, 0.55f, 0.1f, 1.0f};
@@ -194,7 +197,13 @@ void Glass(Scene& scene, const char* name, const LayoutBox& face, const Vec3& ou
            const PusherLayout& L, bool drawn = true) {
     GameObject& pane = scene.CreateObject(name);
     pane.transform().localPosition = face.centre;
-    if (drawn) pane.AddComponent<MeshRenderer>(MeshFactory::Box(face.size), k.glass).castShadows = false;
+    if (drawn) {
+        pane.AddComponent<MeshRenderer>(MeshFactory::Box(face.size), k.glass).castShadows = false;
+        // A chrome rod along the pane's lower edge, where the medals pass under it.
+        constexpr float kTrim = 0.012f;
+        Visual(scene, "GlassTrim", MeshFactory::Box({std::max(face.size.x, kTrim), kTrim, std::max(face.size.z, kTrim)}),
+               k.chrome, {0.0f, -face.size.y * 0.5f, 0.0f}, &pane.transform());
+    }
     BoxCollider& c = pane.AddComponent<BoxCollider>();
     const Vec3 thick = glm::abs(outward) * (L.slab - L.glassThickness);
     c.size = face.size + thick;

@@ -294,6 +294,7 @@ bool SceneRenderer::Init(const RenderSettings& settings, std::string& error) {
 
 void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, float sceneScale, GpuCache& cache,
                          RenderStats& stats) {
+    reliefScale_ = sceneScale * sceneScale;
     const int shadowSize = sceneScale < settings_.smallShadowScale ? settings_.shadowMapSize / 2 : settings_.shadowMapSize;
     const bool shadowMapOk = shadowMap_.EnsureShadow(shadowSize);
     target.Bind();
@@ -393,7 +394,9 @@ void SceneRenderer::BindMaterial(const Material& m, GpuCache& cache) {
         glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*m.texture, TextureUse::Material));
     }
     GlProgram::Set(u.hasEmissionTexture, m.emissionTexture ? 1 : 0);
-    GlProgram::Set(u.relief, m.emissionTexture ? m.reliefStrength : 0.0f);
+    // A relief drawn on fewer pixels than it was made for only sparkles: it flattens with the
+    // picture's scale.
+    GlProgram::Set(u.relief, m.emissionTexture ? m.reliefStrength * reliefScale_ : 0.0f);
     if (m.emissionTexture) {
         glActiveTexture(GL_TEXTURE0 + kEmissionUnit);
         glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*m.emissionTexture, TextureUse::Material));

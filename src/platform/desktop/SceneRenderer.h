@@ -67,6 +67,7 @@ private:
     GlTarget shadowMap_;
     Mat4 shadowMatrix_{1.0f};
     bool shadowReady_ = false;
+    float reliefScale_ = 1.0f;
     RenderQueue viewQueue_;
     RenderQueue shadowQueue_;
     std::vector<float> instanceData_;
