@@ -5,6 +5,8 @@
 
 #include "platform/Time.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/ui/Image.h"
+#include "pusher/AutoEntry.h"
 #include "pusher/CameraController.h"
 #include "pusher/TableLedger.h"
 
@@ -25,6 +27,9 @@ constexpr float kBurstForConfetti = 3.0f;     // wins close together that throw 
 constexpr float kBurstFadePerSecond = 2.0f;
 constexpr int kConfettiPieces = 40;
 constexpr float kRainbowTurnsPerSecond = 0.5f;
+constexpr float kButtonUnlit = 0.55f;          // of its lit colour while auto entry is off
+constexpr float kButtonBreath = 0.25f;         // how much brighter it swells while on
+constexpr float kButtonBreathsPerSecond = 1.2f;
 
 // The chase's head: 1 on the lit phase, falling off behind it.
 float Chase(int phase, float steps) {
@@ -68,6 +73,14 @@ void CabinetLights::ReactToLedger() {
     if (checker > 0) sinceChecker_ = 0.0f;
 }
 
+void CabinetLights::LightAutoButton() {
+    if (!autoButton || !autoEntry) return;
+    const float level = autoEntry->autoEntryFlag
+                            ? 1.0f + kButtonBreath * (0.5f + 0.5f * std::sin(time_ * kButtonBreathsPerSecond * 6.2831855f))
+                            : kButtonUnlit;
+    autoButton->color = Color(Vec3(autoButtonColor) * level, autoButtonColor.a);
+}
+
 void CabinetLights::Update() {
     const float dt = Time::deltaTime();
     time_ += dt;
@@ -75,6 +88,7 @@ void CabinetLights::Update() {
     sinceChecker_ += dt;
     burst_ = std::max(0.0f, burst_ - kBurstFadePerSecond * dt);
     ReactToLedger();
+    LightAutoButton();
 
     const bool chance = cameraController && !cameraController->atTable();
     const Vec3 base = frame ? Vec3(frame->emissionColor) : Vec3(1.0f);

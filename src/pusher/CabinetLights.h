@@ -7,7 +7,9 @@
 
 namespace medal {
 
+class AutoEntry;
 class CameraController;
+class Image;
 class ParticleEmitter;
 struct TableLedger;
 
@@ -16,7 +18,7 @@ struct TableLedger;
 // flash when medals are won, race in gold when a medal drops into the checker and run in rainbow
 // colours while a chance is played away from the table; sparks fly from the front edge with every
 // win and confetti with a burst of wins. It only watches the table's ledger and the camera, so
-// the table's rules never wait on it.
+// the table's rules never wait on it. The AUTO button is lit and breathes while auto entry runs.
 class CabinetLights : public Component {
 public:
     static constexpr int PHASES = 4;  // bulbs take turns in this many groups, one material each
@@ -28,6 +30,9 @@ public:
     const CameraController* cameraController = nullptr;
     ParticleEmitter* sparks = nullptr;
     ParticleEmitter* confetti = nullptr;
+    const AutoEntry* autoEntry = nullptr;
+    Image* autoButton = nullptr;
+    Color autoButtonColor{1.0f};  // its colour when lit
 
     void Start() override;
     void Update() override;
@@ -38,6 +43,7 @@ public:
 
 private:
     void ReactToLedger();
+    void LightAutoButton();
 
     float time_ = 0.0f;
     float sinceWin_ = 100.0f;

@@ -659,6 +659,9 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     CabinetLights& lights = BuildLights(scene, L);
     lights.ledger = &main.ledger;
     lights.cameraController = &cameraController;
+    lights.autoEntry = &autoEntry;
+    lights.autoButton = static_cast<Image*>(screen.autoButton->targetGraphic);
+    lights.autoButtonColor = kScreen.autoButtonColor;
     cameraController.cameraPositions[static_cast<std::size_t>(CameraController::CameraPositionType::Pusher)] =
         &tableView.transform();
     cameraController.pusher = &pusher;

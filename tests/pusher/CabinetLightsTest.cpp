@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ParticleEmitter.h"
+#include "platform/ui/Image.h"
+#include "pusher/AutoEntry.h"
 #include "pusher/CameraController.h"
 #include "pusher/PusherLayout.h"
 #include "TableFixture.h"
@@ -70,6 +72,20 @@ TEST_F(CabinetLightShow, TheBulbsTakeTheFramesHueAndRunInRainbowColoursDuringACh
     table_.StepFrames(1);
     const Color a = lights_.bulbs[0]->emissionColor, b = lights_.bulbs[2]->emissionColor;
     EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.1f) << "phases share one colour";
+}
+
+TEST_F(CabinetLightShow, TheAutoButtonIsLitOnlyWhileAutoEntryRuns) {
+    table_.StepFrames(1);
+    const float off = lights_.autoButton->color.b;
+    EXPECT_LT(off, lights_.autoButtonColor.b * 0.8f);
+    table_.Get<AutoEntry>().autoEntryFlag = true;
+    float brightest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        table_.StepFrames(1);
+        brightest = std::max(brightest, lights_.autoButton->color.b);
+        EXPECT_GE(lights_.autoButton->color.b, lights_.autoButtonColor.b - 1e-4f);
+    }
+    EXPECT_GT(brightest, lights_.autoButtonColor.b * 1.1f) << "it does not breathe";
 }
 
 TEST(CabinetLightsChase, OneGroupLeadsTheChaseAndAWinLightsThemAll) {
