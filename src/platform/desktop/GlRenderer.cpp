@@ -37,12 +37,15 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     glBindFramebuffer(GL_READ_FRAMEBUFFER, display_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     const int x = static_cast<int>(std::lround(box.viewportMin.x));
     const int y = static_cast<int>(std::lround(box.viewportMin.y));
     const int vw = static_cast<int>(std::lround(box.viewportSize.x));
     const int vh = static_cast<int>(std::lround(box.viewportSize.y));
+    // Only bars beside the picture need clearing: a software rasteriser pays for every pixel.
+    if (x > 0 || y > 0 || vw < windowWidth || vh < windowHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBlitFramebuffer(0, 0, w, h, x, y, x + vw, y + vh, GL_COLOR_BUFFER_BIT,
                       w == vw && h == vh ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
