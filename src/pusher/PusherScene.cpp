@@ -93,9 +93,10 @@ struct ScreenLayout {
     float checkerFontSize = 60.0f;
     const char* checkerText = "CHECKER IN";
 
-    // AUTO is a round lit button set into the front panel's right.
-    Vec2 autoButtonPosition{-92.0f, 150.0f};  // its centre, from the bottom-right corner
-    Vec2 autoButtonSize{136.0f, 136.0f};
+    // AUTO is a round lit button on the cabinet's ledge just above the front panel: inside the
+    // panel it would take presses meant to shoot.
+    Vec2 autoButtonPosition{-76.0f, 376.0f};  // its centre, from the bottom-right corner
+    Vec2 autoButtonSize{120.0f, 120.0f};
     Color autoButtonColor{0.3f, 0.85f, 1.0f, 1.0f};
     float autoFontSize = 30.0f;
     Vec2 windowSize{560.0f, 600.0f};
