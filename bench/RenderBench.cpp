@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ResidentObject.h"
 #include "app/SceneRegistry.h"
 #include "core/SceneType.h"
-#include "core/SingletonManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
@@ -88,7 +88,7 @@ public:
         std::filesystem::create_directories(folder_);
         Random::Seed(7);
         for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
-        SingletonManager::OnBeforeSceneLoadRuntimeMethod(folder_);
+        CreateResidentObject(folder_);
         engine_.scenes().LoadScene(static_cast<int>(SceneType::Pusher));
         engine_.scenes().ApplyPendingLoad();
         engine_.targetFrameRate = 0;  // settling runs as fast as it can
