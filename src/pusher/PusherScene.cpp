@@ -128,6 +128,7 @@ struct LightLayout {
     float backHeight = 0.25f;    // above the shelf top, on the back wall
     Color bulbBase{1.0f, 0.95f, 0.85f, 1.0f};
     Vec3 effectsEuler{-115.0f, 0.0f, 0.0f};  // sparks and confetti spray up towards the player
+    float confettiSize = 0.016f;  // a piece is a third of a medal across: the table stays in view
 };
 constexpr LightLayout kLights;
 
@@ -461,6 +462,7 @@ CabinetLights& BuildLights(Scene& scene, const PusherLayout& L) {
     confettiObject.transform().SetLocalEulerAngles(G.effectsEuler);
     ParticleEmitter& confetti = confettiObject.AddComponent<ParticleEmitter>();
     confetti.settings = ParticleEmitter::Confetti();
+    confetti.settings.startSize = confetti.settings.endSize = G.confettiSize;
     lights.sparks = &sparks;
     lights.confetti = &confetti;
     return lights;
