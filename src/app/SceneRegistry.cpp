@@ -7,6 +7,8 @@
 #include "core/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
+#include "videoslot/VideoSlotAutoplayer.h"
+#include "videoslot/VideoSlotScene.h"
 
 namespace medal {
 
@@ -23,6 +25,8 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep}, {}});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
+                      [] { return std::make_unique<VideoSlotAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     return scenes;
