@@ -158,6 +158,13 @@ void SaveLoad::AllSave() {
     isSaving = false;
 }
 
+void SaveLoad::RecordSave(int no) {
+    if (tampered_) return;
+    WithRecord(*this, no, [this](const auto& record, std::string_view name) {
+        if (record.loadFlag) (void)store_.Save(name, WriteRecord(record));
+    });
+}
+
 void SaveLoad::OptionSave() {
     if (optionData.loadFlag && !tampered_) (void)store_.Save(OPTION_DATA, WriteRecord(optionData));
 }

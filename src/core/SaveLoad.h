@@ -79,6 +79,9 @@ public:
 
     void AllSave();
     void OptionSave();
+    // Writes one record (by its number) whatever scene is active, when it is loaded: for the
+    // pusher's records changed from another scene, which AllSave there leaves out.
+    void RecordSave(int no);
     void StartButtonPush();
     void CloseButtonPush();
 

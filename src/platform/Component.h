@@ -35,6 +35,8 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
+    // The player is closing the app; sent before the focus loss that saves.
+    virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
     // Starts a timed routine owned by this component; it stops when the object is deactivated or
