@@ -8,6 +8,7 @@
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
 #include "frontend/AchievementManager.h"
+#include "frontend/MenuBanner.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,25 @@ void GrantWalletAndPlayTime(const MyData& data) {
 
 void VS_Main::Awake() { engine_ = std::make_unique<SlotEngine>(random_, kPayLines); }
 
-void VS_Main::Start() { StartRoutine(SceneStart()); }
+void VS_Main::Start() {
+    // The banner keeps the way back to the title shut while a game runs, and settles a game
+    // still running when the window closes.
+    if (MenuBanner* banner = MenuBanner::I()) {
+        banner->sideGame = {[this] { return gameFlag; }, [this] { SettleOnQuit(); }};
+    }
+    StartRoutine(SceneStart());
+}
+
+void VS_Main::OnDestroy() {
+    if (MenuBanner* banner = MenuBanner::I()) banner->sideGame = {};
+}
+
+void VS_Main::SettleOnQuit() {
+    SaveLoad::I()->wallet.Credit(WalletReason::SideGameWin, totalWin);
+    tally.winTotal += totalWin;
+    totalWin = 0;
+    gameFlag = false;
+}
 
 Routine<> VS_Main::SceneStart() {
     PlaceNewTiles(engine_->Fill(0, kLastViewRow, CurrentWeights()));

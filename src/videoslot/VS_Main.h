@@ -52,6 +52,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     SymbolType wildSymbol() const { return engine_->wildSymbol; }
     SlotEngine& engine() { return *engine_; }
@@ -73,6 +74,8 @@ public:
     void FreeSpinAward();
     void FreeSpinStart();
     void FreeSpinEnd();
+    // The app closes during a game: the stake is gone, the win so far is paid.
+    void SettleOnQuit();
 
 private:
     Routine<> SceneStart();

@@ -69,7 +69,11 @@ float VS_UI::BigWinSeconds(int winValue, int betLV) {
 
 int VS_UI::StripStartIndex(int stripLength, int wildSymbol) { return (stripLength + wildSymbol - 5) % stripLength; }
 
-void VS_UI::Start() {
+void VS_UI::Start() { StartRoutine(ReadSavedBet()); }
+
+Routine<> VS_UI::ReadSavedBet() {
+    WriteSelectBet();
+    co_await WaitUntil([] { return SaveLoad::I()->videoSlotData.loadFlag; });
     vs_Main->betLV = ClampBetLV(SaveLoad::I()->videoSlotData.betLV);
     SaveLoad::I()->videoSlotData.betLV = vs_Main->betLV;
     WriteSelectBet();

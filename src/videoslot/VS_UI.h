@@ -91,6 +91,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The saved level, once the record is read (a start straight in the scene may come first).
+    Routine<> ReadSavedBet();
+
     int bigWinTier_ = 0;  // 0 big, 1 mega, 2 super mega: the tier the running count-up shows
 };
 

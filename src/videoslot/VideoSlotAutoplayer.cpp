@@ -52,7 +52,7 @@ void VideoSlotAutoplayer::Frame() {
         return;
     }
     VS_Main* main = Director();
-    if (!main || FadeManager::I()->fadeFlag) return;
+    if (!main || FadeManager::I()->fadeFlag || !SaveLoad::I()->allLoadFlag) return;
     if (walletStart_ < 0) walletStart_ = SaveLoad::I()->wallet.Balance();
     const auto press = [this](const char* path) {
         pressing_ = path;
@@ -60,7 +60,12 @@ void VideoSlotAutoplayer::Frame() {
     };
     if (Shown("StartFreeSpinsButton")) return press("StartFreeSpinsButton");
     if (Shown("EndFreeSpinsButton")) return press("EndFreeSpinsButton");
-    if (main->gameFlag || !SaveLoad::I()->wallet.CanPay(SlotTables::Stake(main->betLV))) return;
+    if (main->gameFlag) return;
+    if (!SaveLoad::I()->wallet.CanPay(SlotTables::Stake(main->betLV))) {
+        // Out of medals: the menu banner's free top-up, as a player would take it.
+        if (Shown("ResetMedalButton")) press("ResetMedalButton");
+        return;
+    }
     if (!Shown("AutoPlayButtonAnchor")) return press("AutoPlayButton");
     press("AutoPlay100Button");
 }

@@ -5,7 +5,8 @@ namespace medal {
 
 // Plays the video slot as a player would, through the screen: opens auto play and starts runs
 // of a hundred games whenever the slot is idle and the wallet can pay, and presses the free-spin
-// award and end screens that wait for a press. Reports what the games took and paid.
+// award and end screens that wait for a press; out of medals it takes the menu banner's top-up.
+// Reports what the games took and paid.
 class VideoSlotAutoplayer : public Autoplayer {
 public:
     void Frame() override;

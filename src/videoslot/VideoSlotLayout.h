@@ -83,7 +83,7 @@ struct SlotLayout {
     Vec2 totalWinPosition{160.0f, -95.0f};
     Vec2 statusSize{300.0f, 50.0f};
     float statusFontSize = 32.0f;
-    Vec2 rewardCountPosition{0.0f, -160.0f};
+    Vec2 rewardCountPosition{90.0f, -525.0f};  // beside the offer button, above the menu banner
     Vec2 notMedalPosition{0.0f, -160.0f};
 
     Vec2 betControlPosition{0.0f, -260.0f};
@@ -97,15 +97,15 @@ struct SlotLayout {
     ButtonSpec startButton{"GameStartButton", "SPIN", {0.0f, -420.0f}, {260.0f, 130.0f}, {0.85f, 0.2f, 0.15f, 1.0f}};
     ButtonSpec autoButton{"AutoPlayButton", "AUTO", {250.0f, -420.0f}, {160.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}};
     ButtonSpec infoButton{"InformationButton", "INFO", {-250.0f, -420.0f}, {160.0f, 90.0f}, {0.25f, 0.35f, 0.55f, 1.0f}};
-    ButtonSpec adButton{"RewardAdButton", "スキャッター\n出現率UP", {-250.0f, -545.0f}, {200.0f, 90.0f},
+    ButtonSpec adButton{"RewardAdButton", "スキャッター\n出現率UP", {-250.0f, -520.0f}, {200.0f, 80.0f},
                         {0.8f, 0.55f, 0.1f, 1.0f}};
     std::array<ButtonSpec, 4> autoCountButtons{{
-        {"AutoPlay10Button", "10", {-150.0f, 0.0f}, {90.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 10},
-        {"AutoPlay25Button", "25", {-50.0f, 0.0f}, {90.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 25},
-        {"AutoPlay50Button", "50", {50.0f, 0.0f}, {90.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 50},
-        {"AutoPlay100Button", "100", {150.0f, 0.0f}, {90.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 100},
+        {"AutoPlay10Button", "10", {-120.0f, 0.0f}, {76.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 10},
+        {"AutoPlay25Button", "25", {-40.0f, 0.0f}, {76.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 25},
+        {"AutoPlay50Button", "50", {40.0f, 0.0f}, {76.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 50},
+        {"AutoPlay100Button", "100", {120.0f, 0.0f}, {76.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}, 100},
     }};
-    Vec2 autoCountPosition{-40.0f, -420.0f};
+    Vec2 autoCountPosition{0.0f, -420.0f};  // in the start button's place, between INFO and AUTO
     Vec2 autoPanelPosition{0.0f, -260.0f};
     ButtonSpec autoStopButton{"AutoPlayStopButton", "STOP", {170.0f, 0.0f}, {150.0f, 80.0f}, {0.7f, 0.2f, 0.2f, 1.0f}};
 

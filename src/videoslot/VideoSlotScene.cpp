@@ -54,16 +54,15 @@ Button& MakeButton(GameObject& parent, const ButtonSpec& spec, float fontSize = 
 // The tiles of the window: a pool of free tiles under a clipping rectangle.
 void BuildTiles(GameObject& reels, VS_Main& main) {
     for (int i = 0; i < L.poolSize; ++i) {
-        Image& face = UiFactory::CreateImage(reels, "Symbol (" + std::to_string(i) + ")",
-                                             UiRectSpec::At({0.0f, 0.0f}, L.tileSize), kWhite);
-        GameObject& tileObject = face.gameObject();
+        GameObject& tileObject = UiFactory::CreateRect(reels, "Symbol (" + std::to_string(i) + ")",
+                                                       UiRectSpec::At({0.0f, 0.0f}, L.tileSize)).gameObject();
         VS_Symbol& tile = tileObject.AddComponent<VS_Symbol>();
         tile.vs_Main = &main;
-        tile.pressEffect = &UiFactory::CreateImage(tileObject, "PressEffect", UiRectSpec::Fill(-6.0f), kGold);
+        // Drawn first, so the flash of a lit tile shows as a rim behind its face.
+        tile.pressEffect = &UiFactory::CreateImage(tileObject, "PressEffect", UiRectSpec::Fill(-5.0f), kGold);
         tile.pressEffect->SetEnabled(false);
-        tile.symbolImage = &face;
+        tile.symbolImage = &UiFactory::CreateImage(tileObject, "Face", UiRectSpec::Fill(), kWhite);
         tile.myRectTF = tileObject.GetComponent<RectTransform>();
-        UiFactory::CreateImage(tileObject, "Face", UiRectSpec::Fill(0.0f), kWhite).raycastTarget = false;
         tile.symbolText = &Label(tileObject, "Mark", UiRectSpec::Fill(4.0f), "", L.markSize);
         tile.wildText = &Label(tileObject, "WildText", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 4.0f}, {100.0f, 26.0f}),
                                "WILD", L.wildCaptionSize, {1.0f, 0.2f, 0.7f, 1.0f});
@@ -321,8 +320,8 @@ void BuildVideoSlotScene(Scene& scene) {
     adButton.onClick.AddListener([&offer] { offer.AdButtonPush(); });
     adButton.gameObject().SetActive(false);
     offer.adButtonObj = &adButton.gameObject();
-    offer.rewardCountText = &Label(root, "RewardCountText", UiRectSpec::At(L.rewardCountPosition + Vec2{0.0f, -420.0f}, {400.0f, 110.0f}),
-                                   "", 28.0f, {1.0f, 0.8f, 0.3f, 1.0f});
+    offer.rewardCountText = &Label(root, "RewardCountText", UiRectSpec::At(L.rewardCountPosition, {380.0f, 80.0f}),
+                                   "", 24.0f, {1.0f, 0.8f, 0.3f, 1.0f});
     offer.rewardCountText->gameObject().SetActive(false);
 
     BuildBigWin(root, ui);

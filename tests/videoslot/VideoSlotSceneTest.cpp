@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/RewardedVideo.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestDriver.h"
+#include "videoslot/SlotTables.h"
+#include "videoslot/VS_AutoPlay.h"
+#include "videoslot/VS_Information.h"
+#include "videoslot/VS_Main.h"
+#include "videoslot/VS_RewardAd.h"
+#include "videoslot/VS_UI.h"
+#include "SlotSceneFixture.h"
+
+namespace medal {
+namespace {
+
+struct BetCase {
+    int from;
+    int step;
+    int expected;
+};
+
+class BetButtons : public ::testing::TestWithParam<BetCase> {};
+
+TEST_P(BetButtons, StepToTheEndThenWrap) {
+    const BetCase& c = GetParam();
+    EXPECT_EQ(c.step > 0 ? VS_UI::BetUp(c.from, c.step) : VS_UI::BetDown(c.from, c.step), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BetButtons,
+                         ::testing::Values(BetCase{495, 10, 500}, BetCase{500, 10, 1}, BetCase{500, 1, 1},
+                                           BetCase{250, 1, 251}, BetCase{5, -10, 1}, BetCase{1, -10, 500},
+                                           BetCase{1, -1, 500}, BetCase{2, -1, 1}, BetCase{300, -10, 290}));
+
+struct ClampCase {
+    int saved;
+    int played;
+};
+
+class SavedBet : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(SavedBet, IsClampedIntoOneToFiveHundred) { EXPECT_EQ(VS_UI::ClampBetLV(GetParam().saved), GetParam().played); }
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedBet,
+                         ::testing::Values(ClampCase{0, 1}, ClampCase{-7, 1}, ClampCase{1, 1}, ClampCase{37, 37},
+                                           ClampCase{500, 500}, ClampCase{501, 500}, ClampCase{2000000000, 500}));
+
+TEST(WinScreens, SoundsCountUpsAndTheAwardStrip) {
+    // Stakes of 20 at level 1: 1 stake, 2, 4 and 5 stakes.
+    EXPECT_EQ(VS_UI::WinSoundLevel(20, 1), 0);
+    EXPECT_EQ(VS_UI::WinSoundLevel(40, 1), 1);
+    EXPECT_EQ(VS_UI::WinSoundLevel(80, 1), 1);
+    EXPECT_EQ(VS_UI::WinSoundLevel(100, 1), 2);
+    EXPECT_EQ(VS_UI::BigWinSeconds(15 * 20, 1), 10.0f);
+    EXPECT_EQ(VS_UI::BigWinSeconds(35 * 20 * 3, 3), 15.0f);
+    EXPECT_EQ(VS_UI::BigWinSeconds(50 * 20, 1), 20.0f);
+    // Cherry as the extra wild with eight pictures: the strip starts at picture 3 and the
+    // cherry, five pictures on, ends in the middle.
+    EXPECT_EQ(VS_UI::StripStartIndex(8, Index(SymbolType::cherry)), 3);
+    EXPECT_EQ(VS_UI::StripStartIndex(8, Index(SymbolType::diamond)), 2);
+}
+
+TEST(VideoSlotScene, ANegativeSavedBetPlaysAtLevelOneAndTakesTwentyMedals) {
+    test::SlotSceneFixture slot;
+    slot.WriteFile("videoslotdata.json", R"({"betLV":-3,"loadFlag":true})");
+    slot.Load();
+    ASSERT_EQ(slot.main().betLV, 1);
+    const int before = slot.save().wallet.Balance();
+    ASSERT_TRUE(slot.Press("GameStartButton"));
+    ASSERT_TRUE(slot.main().gameFlag);
+    EXPECT_EQ(slot.save().wallet.Balance(), before - 20);
+    EXPECT_EQ(slot.save().videoSlotData.betLV, 1);
+}
+
+TEST(VideoSlotScene, AutoPlayStopsWhenTheWalletCannotPayTheNextStake) {
+    test::SlotSceneFixture slot;
+    slot.WriteFile("mydata.json", R"({"haveMedal":80,"loadFlag":true})");
+    slot.Load();
+    VS_Main& main = slot.main();
+    ASSERT_EQ(slot.save().wallet.Balance(), 80);
+    ASSERT_TRUE(slot.Press("AutoPlayButton"));
+    slot.StepFrames(3);
+    ASSERT_TRUE(slot.Press("AutoPlay10Button"));
+    EXPECT_TRUE(slot.Active("AutoPlayAnchor"));
+    EXPECT_EQ(main.vs_AutoPlay->autoPlayCount, 9) << "the first game shows nine more to come";
+    ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag && !slot.Active("GetFreeSpins") && !slot.Active("EndFreeSpins"); },
+                               900.0f));
+    const long long games = main.tally.games;
+    const int balance = slot.save().wallet.Balance();
+    EXPECT_EQ(balance, 80 - 20 * games + main.tally.winTotal);
+    if (games < 10) {
+        EXPECT_LT(balance, 20) << "auto play ended early with medals for another game";
+    }
+    EXPECT_FALSE(main.vs_AutoPlay->isAutoPlay);
+    EXPECT_FALSE(slot.Active("AutoPlayAnchor"));
+    EXPECT_TRUE(slot.Active("BetControll"));
+    EXPECT_EQ(slot.save().wallet.Unaccounted(), 0);
+}
+
+TEST(VideoSlotScene, AManualGameLowersTheAutoPlayCountAndAutoPlaySetsItAgain) {
+    test::SlotSceneFixture slot;
+    slot.Load();
+    VS_Main& main = slot.main();
+    ASSERT_TRUE(slot.Press("GameStartButton"));
+    EXPECT_EQ(main.vs_AutoPlay->autoPlayCount, -1);
+    ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag; }, 300.0f));
+    if (slot.Active("GetFreeSpins")) GTEST_SKIP() << "this seed's first game won free spins";
+    ASSERT_TRUE(slot.Press("AutoPlayButton"));
+    slot.StepFrames(3);
+    ASSERT_TRUE(slot.Press("AutoPlay10Button"));
+    EXPECT_EQ(main.vs_AutoPlay->autoPlayCount, 9);
+    Text* remaining = UiTestDriver::Find("AutoPlayAnchor/AutoPlayCountText")->GetComponent<Text>();
+    EXPECT_EQ(remaining->str(), "オートプレイ中\n残り9回");
+}
+
+TEST(VideoSlotScene, ThePayTableAtLevelThree) {
+    test::SlotSceneFixture slot;
+    slot.WriteFile("videoslotdata.json", R"({"betLV":3,"loadFlag":true})");
+    slot.Load();
+    ASSERT_TRUE(slot.Press("InformationButton"));
+    slot.StepFrames(6);
+    const auto& texts = slot.main().gameObject().GetComponent<VS_Information>()->oddsValueTexts;
+    const std::vector<std::string> cherry{texts[0]->str(), texts[1]->str(), texts[2]->str()};
+    const std::vector<std::string> wild{texts[24]->str(), texts[25]->str(), texts[26]->str()};
+    EXPECT_EQ(cherry, (std::vector<std::string>{"9", "30", "60"}));
+    EXPECT_EQ(wild, (std::vector<std::string>{"90", "600", "6000"}));
+    EXPECT_TRUE(slot.Press("InformationWindow/CloseButton"));
+    slot.StepFrames(6);
+    EXPECT_FALSE(slot.Active("InformationWindow"));
+}
+
+// A video service whose show ends only when the test says how.
+class ScriptedVideo : public RewardedVideo {
+public:
+    bool IsInitialized() const override { return true; }
+    void Initialize(std::string_view) override {}
+    void AddListener(RewardedVideoListener& l) override { listener = &l; }
+    void RemoveListener(RewardedVideoListener& l) override {
+        if (listener == &l) listener = nullptr;
+    }
+    bool IsReady() const override { return ready; }
+    void Show(std::string_view) override { ++shows; }
+    void Finish(ShowResult result) { listener->OnVideoFinish(RewardedVideo::PLACEMENT_ID, result); }
+
+    RewardedVideoListener* listener = nullptr;
+    bool ready = true;
+    int shows = 0;
+};
+
+struct RewardFixture : ::testing::Test {
+    ScriptedVideo video;
+    RewardedVideo* appVideo = nullptr;
+    test::SlotSceneFixture slot;
+
+    void SetUp() override {
+        slot.beforeScene = [this] {
+            appVideo = RewardedVideo::Current();
+            RewardedVideo::SetCurrent(&video);
+        };
+        slot.Load();
+        RewardedVideo::SetCurrent(appVideo);
+    }
+    // Opens the offer and presses its show button; the video is then playing.
+    void StartVideo() {
+        ASSERT_TRUE(slot.Active("RewardAdButton"));
+        ASSERT_TRUE(slot.Press("RewardAdButton"));
+        slot.StepFrames(6);
+        ASSERT_TRUE(slot.Press("RewardWindow/WindowImage/ShowButton"));
+        ASSERT_EQ(video.shows, 1);
+    }
+};
+
+TEST_F(RewardFixture, TheRewardComesOnlyWhenTheVideoWasFinished) {
+    StartVideo();
+    EXPECT_EQ(VS_RewardAd::RewardCount(), 0) << "nothing is granted before the video has been watched";
+    slot.StepFrames(10);
+    EXPECT_FALSE(slot.Active("RewardAdButton")) << "the offer stays hidden while the video plays";
+    video.Finish(ShowResult::Finished);
+    EXPECT_EQ(VS_RewardAd::RewardCount(), 30);
+    EXPECT_TRUE(slot.Active("RewardCountText"));
+    EXPECT_FALSE(slot.Active("RewardFilter"));
+    // One game later (free spins and all) one rewarded game is gone.
+    ASSERT_TRUE(slot.Press("GameStartButton"));
+    ASSERT_TRUE(slot.StepUntil([&] { return !slot.main().gameFlag && !slot.Active("GetFreeSpins"); }, 300.0f));
+    EXPECT_EQ(VS_RewardAd::RewardCount(), 29);
+    EXPECT_EQ(slot.main().gameObject().scene().Find("VideoSlotCanvas/Background/RewardCountText")->GetComponent<Text>()->str(),
+              "スキャッター\n出現率UP!\nあと29ゲーム");
+}
+
+class RewardRefused : public RewardFixture, public ::testing::WithParamInterface<ShowResult> {};
+
+TEST_P(RewardRefused, GrantsNothingAndLeavesTheScreenUsable) {
+    StartVideo();
+    video.Finish(GetParam());
+    EXPECT_EQ(VS_RewardAd::RewardCount(), 0);
+    EXPECT_FALSE(slot.Active("RewardCountText"));
+    EXPECT_FALSE(slot.Active("RewardFilter"));
+    slot.StepFrames(2);
+    EXPECT_TRUE(slot.Active("RewardAdButton")) << "a video ready again brings the offer back";
+    EXPECT_TRUE(slot.Press("GameStartButton")) << "the start button is not covered";
+    EXPECT_TRUE(slot.main().gameFlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RewardRefused, ::testing::Values(ShowResult::Failed, ShowResult::Skipped));
+
+}  // namespace
+}  // namespace medal
