@@ -78,6 +78,11 @@ void VideoSlotAutoplayer::Report(nlohmann::json& report) {
     report["wallet_start"] = walletStart_;
     report["wallet_end"] = wallet.Balance();
     report["wallet_unaccounted"] = wallet.Unaccounted();
+    // The banner's top-ups the run took when it ran out, so start + wins - stakes + top-ups
+    // gives the end (a game cut off by the end of the run has paid its stake, not its win).
+    report["wallet_top_ups"] = wallet.ledger().Credited(WalletReason::TopUp) - wallet.ledger().Debited(WalletReason::TopUp);
+    report["stakes_paid"] = wallet.ledger().Debited(WalletReason::SideGameStake);
+    report["wins_paid"] = wallet.ledger().Credited(WalletReason::SideGameWin);
     report["pool_min_free"] = main->poolMinFree;
 }
 

@@ -49,7 +49,7 @@ struct SlotLayout {
     Color background{0.07f, 0.04f, 0.12f, 1.0f};
     // The window of 5 x 3 tiles; rows 3 to 5 lie above it and are clipped.
     Vec2 windowPosition{0.0f, 130.0f};
-    Vec2 windowSize{590.0f, 360.0f};
+    Vec2 windowSize{590.0f, 346.0f};  // three rows of tiles and no more: row 3 starts 4 units above
     float latticeBorder = 14.0f;
     Color latticeTint{0.35f, 0.35f, 0.35f, 1.0f};
     float cellPitch = 115.0f;
