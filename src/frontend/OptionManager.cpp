@@ -161,6 +161,11 @@ void OptionManager::SetControls() {
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         toggles[i]->SetIsOn(static_cast<int>(i) == options.medalDesign, false);
     }
+    // Until an item is chosen its label shows the stored value.
+    for (int no = 0; no < ITEM_COUNT; ++no) {
+        if (Text* label = valueTexts[static_cast<std::size_t>(no)]) label->SetText(ValueLabel(no, options));
+    }
+    slotProbabilityText->SetText(SlotProbabilityLabel(ControlValue(EdgeAngle, options)));
 }
 
 void OptionManager::ApplyFrameRate() const {

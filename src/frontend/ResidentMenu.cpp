@@ -28,7 +28,7 @@ namespace {
 
 // Layout of the resident menu, in design units (720 x 1280, origin at the centre).
 struct MenuLayout {
-    int canvasOrder = 890;  // above every scene, below the achievements (900) and the fade cover (1000)
+    int canvasOrder = 900;  // above every scene, below the achievements (920) and the fade cover (1000)
     Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
     Color panel{0.1f, 0.12f, 0.24f, 0.97f};
     Color button{0.22f, 0.32f, 0.6f, 1.0f};

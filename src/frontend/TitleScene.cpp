@@ -18,7 +18,6 @@ namespace {
 // Layout of the title, in design units (720 x 1280, origin at the centre).
 struct TitleLayout {
     LogoScreenLayout screen{{0.08f, 0.03f, 0.14f, 1.0f}, {0.0f, 380.0f}, {680.0f, 220.0f}, 150.0f};
-    Vec2 glowSize{700.0f, 240.0f};
     Color glowColor{0.5f, 0.5f, 0.5f, 0.0f};
     float gameButtonTop = 110.0f;
     float gameButtonStep = 130.0f;
@@ -70,7 +69,7 @@ const std::array<GameButton, 4> kGames{{
 
 // Each day's bonus, Sunday first.
 constexpr std::array<const char*, 7> kDaylyRows{
-    "日曜日  プッシャー: 動画のボール18個 / スロットとトレジャーのボール2個",
+    "日曜日  プッシャー: 動画ボール18個 / スロット・財宝ボール2個",
     "月曜日  ストライク: スタート時のストックボール2個",
     "火曜日  JPチャンス: クローズキューブ表示",
     "水曜日  オーバーカム: クルーン抽選のボール+1個",
@@ -158,8 +157,12 @@ void BuildTitleScene(Scene& scene) {
     GameObject& canvas = BuildLogoScreen(scene, L.screen);
     TitleMain& title = scene.CreateObject("TitleMain").AddComponent<TitleMain>();
 
-    Image& glow = UiFactory::CreateImage(canvas, "TitleGlowImage", UiRectSpec::At(L.screen.logoPosition, L.glowSize), L.glowColor);
-    glow.raycastTarget = false;
+    // The glow is the logo drawn once more over itself, swelling and fading.
+    const Text& logo = *canvas.Find("Logo")->GetComponent<Text>();
+    Text& glow = UiFactory::CreateText(canvas, "TitleGlowImage", UiRectSpec::At(L.screen.logoPosition, L.screen.logoSize),
+                                       L.screen.logo, logo.fontSize, logo.font);
+    glow.look = logo.look;
+    glow.color = L.glowColor;
     title.titleGlowImage = &glow;
 
     for (std::size_t i = 0; i < kGames.size(); ++i) {

@@ -52,13 +52,12 @@ bool SaveFolder::Has(std::string_view name) const { return std::filesystem::exis
 FrontFixture::FrontFixture(const std::filesystem::path& saveFolder, SceneType first, DaylyEvent::Week today) : day(today) {
     Random::Seed(kSeed);
     TitleMain::firstShowFlag = false;
+    // The clock says `day` as the device would, and cannot tell while `day` is None.
     DeviceClock::SetSource([this]() -> std::optional<std::tm> {
         if (day == DaylyEvent::Week::None) return std::nullopt;
-        std::tm now{};
-        now.tm_year = 127;
-        now.tm_wday = static_cast<int>(day);
-        now.tm_hour = 12;
-        return now;
+        std::tm local{};
+        local.tm_wday = static_cast<int>(day);
+        return local;
     });
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
     CreateResidentObject(saveFolder);

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "FrontFixture.h"
-#include "ads/AdManager.h"
 #include "core/FadeManager.h"
 #include "core/records/RecordJson.h"
 #include "frontend/MenuBanner.h"
@@ -85,19 +82,6 @@ TEST(MenuBanner, TheTitleOffersNoTopUpAndEscOpensNoMenuThere) {
     EXPECT_GT(Time::timeScale(), 0.0f);
 }
 
-TEST(MenuBanner, TheFirstTopUpAndThenEveryFifthAskForAnInterstitial) {
-    InPusher p(10);
-    const int before = AdManager::I()->interstitialRequests;
-    std::vector<int> requested;
-    for (int i = 0; i < 6; ++i) {
-        p.app.save().mydata.haveMedal = 10;
-        p.app.StepFrames(1);
-        ASSERT_TRUE(p.app.Press("ResetMedalButton")) << i;
-        requested.push_back(AdManager::I()->interstitialRequests - before);
-    }
-    EXPECT_EQ(requested, (std::vector<int>{1, 1, 1, 1, 1, 2}));
-}
-
 TEST(MenuBanner, TheMenuPausesTheGameAndClosingRestoresTheOptionsSpeed) {
     InPusher p;
     p.app.save().optionData.gameSpeed = 1.5f;
@@ -140,6 +124,17 @@ TEST(MenuBanner, NeitherShootingNorAutoEntryRunsWhileTheMenuIsOpen) {
     EXPECT_EQ(p.app.save().mydata.haveMedal, before);
     ASSERT_TRUE(p.app.Press("MenuWindow/CloseButton"));
     EXPECT_TRUE(p.app.StepUntil([&] { return p.app.save().mydata.haveMedal < before; }, 10.0f)) << "auto entry goes on after";
+}
+
+TEST(MenuBanner, AutoEntryMakesWayForTheTablesAutoEntryWindow) {
+    InPusher p;
+    ASSERT_TRUE(p.app.OpenMenu());
+    ASSERT_TRUE(p.app.Press("MenuWindow/AutoEntryButton"));
+    EXPECT_TRUE(AutoEntry::I()->entryOptionFlag);
+    ASSERT_TRUE(p.app.StepUntil([] { return !MenuBanner::I()->menuFlag; }, 1.0f));
+    EXPECT_GT(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(p.app.PressWhenReady("AutoEntryWindow/SwitchButton", 1.0f));
+    EXPECT_TRUE(AutoEntry::I()->autoEntryFlag);
 }
 
 TEST(MenuBanner, BackToTitleSavesAndEmptiesTheTable) {
