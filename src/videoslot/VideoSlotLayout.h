@@ -97,6 +97,20 @@ struct SlotLayout {
     ButtonSpec startButton{"GameStartButton", "SPIN", {0.0f, -420.0f}, {260.0f, 130.0f}, {0.85f, 0.2f, 0.15f, 1.0f}};
     ButtonSpec autoButton{"AutoPlayButton", "AUTO", {250.0f, -420.0f}, {160.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}};
     ButtonSpec infoButton{"InformationButton", "INFO", {-250.0f, -420.0f}, {160.0f, 90.0f}, {0.25f, 0.35f, 0.55f, 1.0f}};
+    ButtonSpec helpButton{"HelpButton", "?", {300.0f, 430.0f}, {80.0f, 80.0f}, {0.25f, 0.35f, 0.55f, 1.0f}};
+    float helpContentHeight = 900.0f;
+    const char* helpTitle = "ビデオスロットの遊び方";
+    const char* helpText =
+        "1ゲームはBET(ベットレベル×20枚)。\n"
+        "SPINで絵柄が落ち、15本のラインを左から判定します。\n"
+        "左端から3つ以上そろうと配当。WILDはスキャッター以外の絵柄の代わりになります。\n"
+        "そろった絵柄は消え、上の絵柄が落ちて連鎖します。\n"
+        "連鎖が止まった時にスキャッター(★)が3つ以上でフリースピン獲得。\n"
+        "3つで5回、1つ増えるごとに2回追加。\n"
+        "フリースピン中はエクストラWILDの絵柄もWILDになります。\n"
+        "配当はゲームの最後にまとめて払い出されます。\n"
+        "AUTOで回数を選ぶと自動で続けて遊べます。\n"
+        "INFOで現在のBETでの配当表を見られます。";
     ButtonSpec adButton{"RewardAdButton", "スキャッター\n出現率UP", {-250.0f, -520.0f}, {200.0f, 80.0f},
                         {0.8f, 0.55f, 0.1f, 1.0f}};
     std::array<ButtonSpec, 4> autoCountButtons{{

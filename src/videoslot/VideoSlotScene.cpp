@@ -4,6 +4,7 @@
 
 #include "core/CameraAspect.h"
 #include "core/FontManager.h"
+#include "frontend/SubGameHelp.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Ease.h"
@@ -161,6 +162,12 @@ void BuildBigWin(GameObject& root, VS_UI& ui) {
     ui.bigWinValueText = &Label(root, "BigWinValueText", UiRectSpec::At(valueAt, {680.0f, 160.0f}), "0", L.bigWinValueSize, kGold);
     ui.bigWinValueText->gameObject().SetActive(false);
     ui.bigWinValueGlowText = &Label(root, "BigWinValueGlowText", UiRectSpec::At(valueAt, {680.0f, 160.0f}), "0", L.bigWinValueSize, kGold);
+    // The count-ups are tinted grey as they run: the gold face with its outline keeps them readable.
+    const FontManager& fonts = *FontManager::I();
+    for (Text* value : {ui.bigWinValueText, ui.bigWinValueGlowText, &title}) {
+        value->font = fonts.GetFontAsset(FontManager::AssetType::Samarin);
+        value->look = fonts.GetSamarinMaterial(FontManager::SamarinType::GoldJP);
+    }
     ui.bigWinValueGlowText->gameObject().SetActive(false);
 }
 
@@ -323,6 +330,11 @@ void BuildVideoSlotScene(Scene& scene) {
     offer.rewardCountText = &Label(root, "RewardCountText", UiRectSpec::At(L.rewardCountPosition, {380.0f, 80.0f}),
                                    "", 24.0f, {1.0f, 0.8f, 0.3f, 1.0f});
     offer.rewardCountText->gameObject().SetActive(false);
+
+    SubGameHelp& help = SubGameHelp::Build(canvas, L.helpTitle, L.helpContentHeight);
+    Text& rules = Label(help.content()->gameObject(), "Rules", UiRectSpec::Fill(20.0f), L.helpText, 28.0f);
+    rules.alignment = TextAnchor::UpperLeft;
+    MakeButton(root, L.helpButton, 44.0f).onClick.AddListener([&help] { help.ShowWindow(); });
 
     BuildBigWin(root, ui);
     BuildFreeSpinPanels(root, ui);
