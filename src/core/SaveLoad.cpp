@@ -1,6 +1,6 @@
 #include "core/SaveLoad.h"
 
-#include "online/CloudApp.h"
+#include "platform/cloud/CloudService.h"
 
 #include <utility>
 
@@ -58,7 +58,7 @@ void SaveLoad::Awake() {
     // A damaged settings file leaves no backup of the medal count; a fresh start then has 0.
     (void)settings_.Load();
     // The ranking sign-in lives in the settings, so the player keeps one id per installation.
-    CloudApp::DefaultInstance().Configure(
+    CloudService::Current().Configure(
         store_.folder(),
         {[this](const std::string& key) { return settings_.GetString(key).value_or(""); },
          [this](const std::string& key, const std::string& value) { (void)settings_.SetString(key, value); }});
@@ -72,7 +72,7 @@ void SaveLoad::Start() {
 
 void SaveLoad::OnDestroy() {
     // The ranking client must not reach these settings once they are gone.
-    CloudApp::DefaultInstance().Configure(store_.folder(), {});
+    CloudService::Current().Configure(store_.folder(), {});
 }
 
 void SaveLoad::OnApplicationFocus(bool focus) {
