@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kDbPrefix = "/v1/db";
 constexpr const char* kJson = "application/json";
+constexpr std::size_t kOversizedBodyReadFactor = 16;  // how far past the limit a chunked body is read to its end
 
 void Answer(httplib::Response& res, int status, const nlohmann::json& body) {
     res.status = status;
@@ -59,7 +60,7 @@ nlohmann::json EntryJson(const RankingEntry& entry) {
 }
 
 // A refusal of how the request is framed: the rest of the connection cannot be trusted to
-// start where this request ends, so it is closed after the answer.
+// start where this request ends. The library closes the connection after a 400.
 std::optional<ApiError> FramingRefusal(const httplib::Request& req) {
     const auto lengths = req.get_header_value_count("Content-Length");
     const bool chunked = req.has_header("Transfer-Encoding");
@@ -68,7 +69,6 @@ std::optional<ApiError> FramingRefusal(const httplib::Request& req) {
     if (chunked && req.get_header_value("Transfer-Encoding") != "chunked") {
         return ApiError{400, "bad_request", "the only transfer coding taken is chunked"};
     }
-    if (req.has_header("Range")) return LibraryRefusal(416);
     return std::nullopt;
 }
 
@@ -107,13 +107,19 @@ void RankingService::Route() {
     http.set_keep_alive_timeout(settings_.keepAliveTimeoutSeconds);
     http.set_read_timeout(settings_.readTimeoutSeconds, 0);
     http.set_write_timeout(settings_.writeTimeoutSeconds, 0);
-    http.set_payload_max_length(settings_.maxBodyBytes);
+    // Bodies over maxBodyBytes are refused by the write handlers, which read them to their end
+    // so the next request on the connection starts where it should; the library's own bound,
+    // which leaves the body unread, only stops the largest.
+    http.set_payload_max_length(settings_.maxBodyBytes * kOversizedBodyReadFactor);
     http.set_socket_options(ListenAlone);
 
     http.set_pre_routing_handler([this](const Request& req, Response& res) {
+        // Every answer is whole: the library would otherwise cut any answer, a refusal too, into
+        // as many parts as a Range header lists (a 6 KB header made a 313 MB answer). The request
+        // is the library's own non-const object, handed here as const; its ranges are a public field.
+        const_cast<Request&>(req).ranges.clear();
         if (const auto framing = FramingRefusal(req)) {
             Refuse(res, *framing);
-            res.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         }
         // The routes match with std::regex, whose matcher recurses per character: turn away a
@@ -141,22 +147,20 @@ void RankingService::Route() {
     http.Post("/v1/auth/anonymous", [this](const Request& req, Response& res) { SignIn(req, res); });
     const std::string db = R"(/v1/db(/.*)?)";
     http.Get(db, [this](const Request& req, Response& res) { Read(req, res); });
-    // Bodies are read here, not by the library, so that a chunked body is bounded like one
-    // with a length and gets the same 413.
+    // Bodies are read here, not by the library, so that a chunked body is bounded like one with
+    // a length and gets the same 413. An oversized body is read on to its end, up to a bound,
+    // and dropped.
     auto write = [this](bool update) {
         return [this, update](const Request& req, Response& res, const httplib::ContentReader& reader) {
             std::string body;
-            bool tooLarge = req.has_header("Content-Length") &&
-                            req.get_header_value<std::uint64_t>("Content-Length") > settings_.maxBodyBytes;
-            const bool read = tooLarge || reader([&](const char* data, std::size_t length) {
-                tooLarge = body.size() + length > settings_.maxBodyBytes;
-                if (!tooLarge) body.append(data, length);
-                return !tooLarge;
+            std::size_t received = 0;
+            const bool read = reader([&](const char* data, std::size_t length) {
+                received += length;
+                if (received <= settings_.maxBodyBytes) body.append(data, length);
+                return received <= settings_.maxBodyBytes * kOversizedBodyReadFactor;
             });
-            if (tooLarge) {
-                Refuse(res, LibraryRefusal(413));
-                res.set_header("Connection", "close");
-                return;
+            if (received > settings_.maxBodyBytes) {
+                return Refuse(res, LibraryRefusal(413));
             }
             if (!read) return Refuse(res, {400, "bad_request", "the body could not be read"});
             Write(req, res, body, update);
