@@ -159,7 +159,9 @@ void RankingService::Route() {
                 if (received <= settings_.maxBodyBytes) body.append(data, length);
                 return received <= settings_.maxBodyBytes * kOversizedBodyReadFactor;
             });
-            if (received > settings_.maxBodyBytes) {
+            const bool declaredTooLarge = req.get_header_value_count("Content-Length") == 1 &&
+                                          req.get_header_value<std::uint64_t>("Content-Length") > settings_.maxBodyBytes;
+            if (received > settings_.maxBodyBytes || declaredTooLarge) {
                 return Refuse(res, LibraryRefusal(413));
             }
             if (!read) return Refuse(res, {400, "bad_request", "the body could not be read"});
