@@ -16,6 +16,8 @@ const char* const ServiceCommandLine::kUsage =
     "  --secret-file FILE    read the token secret from FILE (the same file for every process\n"
     "                        sharing one database) instead of generating one in the data folder\n"
     "  --trusted-proxy ADDR  the reverse proxy's address: its X-Forwarded-For names the player\n"
+    "  --per-address-limit N sign-ins and writes one address may make, at once and per second\n"
+    "                        (for a load run from one machine; per-player limits stay)\n"
     "  --help                show this text\n";
 
 namespace {
@@ -65,7 +67,7 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             return std::nullopt;
         }
         if (arg != "--listen" && arg != "--data" && arg != "--postgres-file" && arg != "--secret-file" &&
-            arg != "--trusted-proxy") {
+            arg != "--trusted-proxy" && arg != "--per-address-limit") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -82,6 +84,13 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
         if (arg == "--postgres-file") options.postgresFile = value;
         if (arg == "--secret-file") options.secretFile = value;
         if (arg == "--trusted-proxy") options.trustedProxy = value;
+        if (arg == "--per-address-limit") {
+            const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), options.perAddressLimit);
+            if (failure != std::errc() || end != value.data() + value.size() || options.perAddressLimit <= 0) {
+                error = "--per-address-limit takes a positive number";
+                return std::nullopt;
+            }
+        }
     }
     if (const char* conninfo = std::getenv(kPostgresVariable); conninfo && *conninfo && options.postgresFile.empty()) {
         options.postgres = conninfo;

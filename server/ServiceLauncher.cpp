@@ -66,6 +66,10 @@ std::unique_ptr<RankingService> ServiceLauncher::Launch(const ServiceOptions& op
     }
     ServiceSettings served = settings;
     if (!options.trustedProxy.empty()) served.trustedProxy = options.trustedProxy;
+    if (options.perAddressLimit > 0) {
+        const RateLimiter::Limit raised{options.perAddressLimit, options.perAddressLimit};
+        served.signInsPerAddress = served.signInsOverall = served.writesPerAddress = raised;
+    }
     auto service = std::make_unique<RankingService>(std::move(store), std::move(secret), served);
     service->Start(options.host, options.port);
     return service;

@@ -15,6 +15,7 @@ struct ServiceOptions {
     std::string postgres;
     std::filesystem::path postgresFile;
     std::string trustedProxy;          // the reverse proxy whose X-Forwarded-For is believed
+    double perAddressLimit = 0;        // > 0: sign-ins and writes per address (burst and per second), for load runs
     std::filesystem::path secretFile;  // the token secret, instead of the one in dataDir
 };
 

@@ -17,7 +17,7 @@ struct GameBounds {
 // Every tuning number of the ranking service in one place.
 struct ServiceSettings {
     // HTTP serving.
-    int workerThreads = 32;            // connections served at once: an idle keep-alive client holds one for keepAliveTimeoutSeconds
+    int workerThreads = 128;           // connections served at once: an idle keep-alive client holds one for keepAliveTimeoutSeconds
     int keepAliveMaxRequests = 100;    // requests per connection before it is closed, so no client keeps a worker for good
     int keepAliveTimeoutSeconds = 2;   // an idle connection gives its worker back after this
     int readTimeoutSeconds = 5;        // a client that stalls mid-request loses its connection after this

@@ -65,6 +65,9 @@ SqliteRankingStore::SqliteRankingStore(std::filesystem::path file, int connectio
 std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
     auto connection = std::make_unique<SqliteConnection>(file_.string(), busyTimeoutMs_);
     connection->Exec("PRAGMA synchronous = FULL");
+    // A checkpoint copies the log into the database and syncs it, holding up the commit that
+    // runs it: fewer, larger ones cost the writers less than one every 1000 pages.
+    connection->Exec("PRAGMA wal_autocheckpoint = 20000");
     return connection;
 }
 
@@ -73,18 +76,16 @@ std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
 // while the next ones queue behind it. Every writer returns only once the commit holding its
 // batch has ended, with that commit's outcome.
 void SqliteRankingStore::Commit(const WriteBatch& batch) {
-    PendingWrite mine{&batch, false, nullptr};
+    PendingWrite mine{&batch};
     std::unique_lock lock(queueMutex_);
     queue_.push_back(&mine);
-    while (!mine.done) {
-        if (committing_) {
-            committed_.wait(lock);
-            continue;
-        }
+    // Each writer sleeps on its own signal, so the end of a commit wakes only the writers it
+    // held and the one that leads the next commit, not every writer that waits.
+    mine.signal.wait(lock, [&] { return mine.done || (!committing_ && queue_.front() == &mine); });
+    if (!mine.done) {
         committing_ = true;
-        std::vector<PendingWrite*> group;
         const std::size_t count = std::min(queue_.size(), maxWritesPerCommit_);
-        group.assign(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<PendingWrite*> group(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
         queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
         lock.unlock();
         std::exception_ptr failure;
@@ -94,12 +95,13 @@ void SqliteRankingStore::Commit(const WriteBatch& batch) {
             failure = std::current_exception();
         }
         lock.lock();
+        committing_ = false;
         for (PendingWrite* write : group) {
             write->failure = failure;
             write->done = true;
+            if (write != &mine) write->signal.notify_one();
         }
-        committing_ = false;
-        committed_.notify_all();
+        if (!queue_.empty()) queue_.front()->signal.notify_one();
     }
     if (mine.failure) std::rethrow_exception(mine.failure);
 }

@@ -29,9 +29,11 @@ public:
 
 private:
     struct PendingWrite {
+        explicit PendingWrite(const WriteBatch* written) : batch(written) {}
         const WriteBatch* batch;
         bool done = false;
         std::exception_ptr failure;
+        std::condition_variable signal;
     };
 
     std::unique_ptr<SqliteConnection> Open() const;
@@ -41,7 +43,6 @@ private:
     int busyTimeoutMs_;
     std::size_t maxWritesPerCommit_;
     std::mutex queueMutex_;
-    std::condition_variable committed_;
     std::deque<PendingWrite*> queue_;
     bool committing_ = false;
     ConnectionPool<SqliteConnection> pool_;
