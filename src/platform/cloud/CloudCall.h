@@ -35,7 +35,7 @@ struct CloudCall {
     bool IsDone() const { return done.load(std::memory_order_acquire); }
 };
 
-// Waits, a frame at a time on real time, until `call` is done or `timeoutSeconds` have passed;
+// Waits, a frame at a time, until `call` is done or `timeoutSeconds` of wall-clock time have passed;
 // true when it is done. A call that never answers then ends as a failure the player can retry.
 Routine<bool> AwaitCloudCall(std::shared_ptr<CloudCall> call, float timeoutSeconds);
 
