@@ -44,11 +44,11 @@ Routine<bool> TimeManager::GetTime() {
     // A cancelled write is a failure too: only a completed stamp makes the read-back this call's time.
     auto write = CloudCall::Make();
     cloud.SetValue(kTimeNode, {{kTimeKey, CloudService::ServerTimestamp()}}, CloudCall::OnWrite(write));
-    if (!co_await AwaitCloudCall(write, kStepTimeoutSeconds) || !write->result.completed()) co_return false;
+    if (!co_await AwaitCloudCall(write, stepTimeoutSeconds) || !write->result.completed()) co_return false;
 
     auto read = CloudCall::Make();
     cloud.GetValue(kTimeNode, CloudCall::OnRead(read));
-    if (!co_await AwaitCloudCall(read, kStepTimeoutSeconds) || !read->result.completed()) co_return false;
+    if (!co_await AwaitCloudCall(read, stepTimeoutSeconds) || !read->result.completed()) co_return false;
     const auto japan = JapanTime(read->snapshot);
     if (!japan) co_return false;
     dateTime = *japan;

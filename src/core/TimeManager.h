@@ -17,9 +17,9 @@ public:
     static constexpr const char* kTimeNode = "_TIME_";
     static constexpr const char* kTimeKey = "utcCreatedUnix";
     static constexpr int kJapanOffsetHours = 9;
-    // Each step that waits on the database fails after this, so the windows that wait on the
-    // date always get an answer the player can retry.
-    static constexpr float kStepTimeoutSeconds = 10.0f;
+    // Each step that waits on the database fails after this many seconds, so the windows that
+    // wait on the date always get an answer the player can retry.
+    float stepTimeoutSeconds = 10.0f;
 
     // The network date and time in Japan time (UTC + 9 h), as last fetched.
     std::chrono::local_time<std::chrono::milliseconds> dateTime{};

@@ -81,7 +81,7 @@ void RankingBoard::CloseWindowCompleted() {
 }
 
 Routine<> RankingBoard::DownLoadRankingData() {
-    if (!co_await RankingUploader::SignIn()) co_return DownLoadFailed(ResultType::Failed);
+    if (!co_await RankingUploader::SignIn(stepTimeoutSeconds)) co_return DownLoadFailed(ResultType::Failed);
     TimeManager* time = TimeManager::I();
     if (!time || !co_await time->GetTime()) co_return DownLoadFailed(ResultType::TimeFailed);
 
@@ -93,7 +93,7 @@ Routine<> RankingBoard::DownLoadRankingData() {
     auto read = CloudCall::Make();
     CloudService::Current().QueryLast(RankingUploader::RankingPath(type, year, month), "odds", kRows,
                                       CloudCall::OnRead(read));
-    if (!co_await AwaitCloudCall(read, kStepTimeoutSeconds) || !read->result.completed()) {
+    if (!co_await AwaitCloudCall(read, stepTimeoutSeconds) || !read->result.completed()) {
         co_return DownLoadFailed(ResultType::Failed);
     }
     // Ascending from the service; each goes in front, so the lists end best first.

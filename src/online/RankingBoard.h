@@ -22,7 +22,7 @@ class WindowAnimation;
 class RankingBoard : public Component {
 public:
     static constexpr int kRows = 50;
-    static constexpr float kStepTimeoutSeconds = 15.0f;  // each online step that has not answered by then fails
+    float stepTimeoutSeconds = 15.0f;  // each online step that has not answered by then fails
 
     // One row object "Node (i)" of the scroll content: its back and its six texts.
     struct Row {

@@ -40,7 +40,7 @@ Routine<> RankingUploader::StartUploadData() {
     mainWindow->Restart(WindowAnimation::kShow);
     co_await Wait(1.0f);
 
-    if (!co_await SignIn()) co_return UploadFailed(ResultType::Failed);
+    if (!co_await SignIn(stepTimeoutSeconds)) co_return UploadFailed(ResultType::Failed);
     TimeManager* time = TimeManager::I();
     if (!time || !co_await time->GetTime()) co_return UploadFailed(ResultType::TimeFailed);
 
@@ -63,17 +63,17 @@ Routine<> RankingUploader::StartUploadData() {
         {"odds", score.odds}};
     auto write = CloudCall::Make();
     cloud.UpdateChildren(rankingRef, {{*uid, entry}}, CloudCall::OnWrite(write));
-    const bool answered = co_await AwaitCloudCall(write, kStepTimeoutSeconds);
+    const bool answered = co_await AwaitCloudCall(write, stepTimeoutSeconds);
     if (answered && write->result.completed()) co_return UploadCompleted();
     UploadFailed(ResultType::Failed);
 }
 
-Routine<bool> RankingUploader::SignIn() {
+Routine<bool> RankingUploader::SignIn(float timeoutSeconds) {
     CloudService& cloud = CloudService::Current();
     if (cloud.CurrentUserId()) co_return true;
     auto signIn = CloudCall::Make();
     cloud.SignInAnonymously(CloudCall::OnWrite(signIn));
-    const bool answered = co_await AwaitCloudCall(signIn, kStepTimeoutSeconds);
+    const bool answered = co_await AwaitCloudCall(signIn, timeoutSeconds);
     co_return answered && signIn->result.completed() && cloud.CurrentUserId().has_value();
 }
 
@@ -83,7 +83,7 @@ Routine<MyDataInfo> RankingUploader::CheckMyData(const RankingScore& score) {
     if (!uid) co_return MyDataInfo::Failed;
     auto read = CloudCall::Make();
     cloud.GetValue(rankingRef + "/" + *uid, CloudCall::OnRead(read));
-    if (!co_await AwaitCloudCall(read, kStepTimeoutSeconds) || !read->result.completed()) {
+    if (!co_await AwaitCloudCall(read, stepTimeoutSeconds) || !read->result.completed()) {
         co_return MyDataInfo::Failed;
     }
     const auto stored = read->snapshot.Child("odds").AsFloat();

@@ -22,8 +22,9 @@ class WindowAnimation;
 // so the upload belongs to the uploader and outlives nothing it points at.
 class RankingUploader : public Component {
 public:
-    // Each online step that has not answered after this fails, so the window always offers retry.
-    static constexpr float kStepTimeoutSeconds = 15.0f;
+    // Each online step that has not answered after this many seconds fails, so the window
+    // always offers retry.
+    float stepTimeoutSeconds = 15.0f;
 
     // Reads the scene director's result at the moment of the upload (RankingScore::Strike,
     // ::Overcome or ::VideoSlot over the director's fields).
@@ -41,7 +42,7 @@ public:
 
     Routine<> StartUploadData();
     // True when a user is signed in; shared with the ranking board.
-    static Routine<bool> SignIn();
+    static Routine<bool> SignIn(float timeoutSeconds);
     Routine<MyDataInfo> CheckMyData(const RankingScore& score);
     Routine<> EndUploadData(float waitTime);
     void UploadCompleted();
