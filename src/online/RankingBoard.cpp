@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -35,11 +36,11 @@ void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::I()) sound->SE_Play(SE_Code::ボタン, 1.0f);
 }
 
-// The shortest text that reads back as `value`, as "{0}" writes a number.
+// The fewest decimals that read back as `value`, as "{0}" writes a number (30 as "30").
 std::string Shortest(float value) {
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
         if (std::strtof(text, nullptr) == value) break;
     }
     return text;
