@@ -7,7 +7,7 @@
 #include "app/RankingLabScene.h"
 #include "app/SceneRegistry.h"
 #include "core/SaveLoad.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "online/CloudApp.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -22,7 +22,7 @@ RankingLabFixture::RankingLabFixture(const std::filesystem::path& saveFolder, Cl
     CloudService::Use(&cloud);
     Random::Seed(27);
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
+    CreateResidentObject(saveFolder);
     engine_.scenes().LoadScene(RankingLabSceneEntry().info.index);
     engine_.scenes().ApplyPendingLoad();
     StepUntil([] { return SaveLoad::I() && SaveLoad::I()->allLoadFlag; });
