@@ -18,8 +18,7 @@ public:
 
     void Commit(const WriteBatch& batch) override;
     std::optional<RankingEntry> Entry(const std::string& node, const std::string& uid) override;
-    std::vector<RankingEntry> LastByChild(const std::string& node, RankingOrder order,
-                                          int limit) override;
+    std::vector<RankingEntry> LastByOdds(const std::string& node, int limit) override;
     std::optional<std::string> Node(const std::string& path) override;
     std::string Describe() const override;
 

@@ -1,6 +1,7 @@
 #include "server/RankingService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <charconv>
 #include <chrono>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kDbPrefix = "/v1/db";
 constexpr const char* kJson = "application/json";
+constexpr std::size_t kOversizedBodyReadFactor = 16;  // how far past the limit a chunked body is read to its end
 
 void Answer(httplib::Response& res, int status, const nlohmann::json& body) {
     res.status = status;
@@ -38,6 +40,7 @@ ApiError LibraryRefusal(int status) {
         case 404: return {status, "not_found", "no such route"};
         case 405: return {status, "method_not_allowed", "that method is not served here"};
         case 413: return {status, "body_too_large", "the body is larger than the service accepts"};
+        case 416: return {status, "range_not_served", "the service answers whole bodies only"};
         case 414: return {status, "path_too_long", "the request line is too long"};
         default:
             if (status >= 500) return {status, "internal_error", "the request could not be served"};
@@ -56,14 +59,24 @@ nlohmann::json EntryJson(const RankingEntry& entry) {
             {"win", entry.win},   {"bet", entry.bet},  {"odds", entry.odds}};
 }
 
-std::optional<RankingOrder> OrderByName(const std::string& key) {
-    static const std::pair<const char*, RankingOrder> kOrders[] = {
-        {"name", RankingOrder::Name}, {"id", RankingOrder::Id},   {"timeDate", RankingOrder::TimeDate},
-        {"win", RankingOrder::Win},   {"bet", RankingOrder::Bet}, {"odds", RankingOrder::Odds}};
-    for (const auto& [name, order] : kOrders) {
-        if (key == name) return order;
+// A refusal of how the request is framed: the rest of the connection cannot be trusted to
+// start where this request ends. The library closes the connection after a 400.
+std::optional<ApiError> FramingRefusal(const httplib::Request& req) {
+    const auto lengths = req.get_header_value_count("Content-Length");
+    const bool chunked = req.has_header("Transfer-Encoding");
+    if (lengths > 1) return ApiError{400, "bad_request", "one Content-Length header at most"};
+    if (lengths == 1 && chunked) return ApiError{400, "bad_request", "Content-Length or Transfer-Encoding, not both"};
+    if (chunked && req.get_header_value("Transfer-Encoding") != "chunked") {
+        return ApiError{400, "bad_request", "the only transfer coding taken is chunked"};
     }
     return std::nullopt;
+}
+
+// Listens without SO_REUSEPORT, so a second service on the same port fails to start instead
+// of quietly taking half of the connections.
+void ListenAlone(socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
 }  // namespace
@@ -75,8 +88,10 @@ RankingService::RankingService(std::unique_ptr<RankingStore> store, std::string 
       signer_(std::move(secret)),
       rules_(settings_),
       signInsPerAddress_(settings_.signInsPerAddress),
+      signInsOverall_(settings_.signInsOverall),
       writesPerAddress_(settings_.writesPerAddress),
       writesPerUser_(settings_.writesPerUser),
+      boards_(std::chrono::milliseconds(settings_.boardCacheMs)),
       http_(std::make_unique<httplib::Server>()) {
     Route();
 }
@@ -92,16 +107,33 @@ void RankingService::Route() {
     http.set_keep_alive_timeout(settings_.keepAliveTimeoutSeconds);
     http.set_read_timeout(settings_.readTimeoutSeconds, 0);
     http.set_write_timeout(settings_.writeTimeoutSeconds, 0);
-    http.set_payload_max_length(settings_.maxBodyBytes);
+    // Bodies over maxBodyBytes are refused by the write handlers, which read them to their end
+    // so the next request on the connection starts where it should; the library's own bound,
+    // which leaves the body unread, only stops the largest.
+    http.set_payload_max_length(settings_.maxBodyBytes * kOversizedBodyReadFactor);
+    http.set_socket_options(ListenAlone);
 
-    // The routes match with std::regex, whose matcher recurses per character: turn away a
-    // long path before it gets there.
     http.set_pre_routing_handler([this](const Request& req, Response& res) {
+        // Every answer is whole: the library would otherwise cut any answer, a refusal too, into
+        // as many parts as a Range header lists (a 6 KB header made a 313 MB answer). The request
+        // is the library's own non-const object, handed here as const; its ranges are a public field.
+        const_cast<Request&>(req).ranges.clear();
+        if (const auto framing = FramingRefusal(req)) {
+            Refuse(res, *framing);
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // The routes match with std::regex, whose matcher recurses per character: turn away a
+        // long path before it gets there.
         if (req.path.size() <= kDbPrefix.size() + 1 + settings_.maxPathBytes) {
             return httplib::Server::HandlerResponse::Unhandled;
         }
         Refuse(res, kBadPath);
         return httplib::Server::HandlerResponse::Handled;
+    });
+    http.set_post_routing_handler([this](const Request&, Response& res) {
+        if (res.body.size() > settings_.maxResponseBytes) {
+            Refuse(res, {500, "internal_error", "the answer would be larger than the service sends"});
+        }
     });
     http.set_error_handler(httplib::Server::HandlerWithResponse([](const Request&, Response& res) {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
@@ -115,13 +147,37 @@ void RankingService::Route() {
     http.Post("/v1/auth/anonymous", [this](const Request& req, Response& res) { SignIn(req, res); });
     const std::string db = R"(/v1/db(/.*)?)";
     http.Get(db, [this](const Request& req, Response& res) { Read(req, res); });
-    http.Put(db, [this](const Request& req, Response& res) { Write(req, res, false); });
-    http.Patch(db, [this](const Request& req, Response& res) { Write(req, res, true); });
+    // Bodies are read here, not by the library, so that a chunked body is bounded like one with
+    // a length and gets the same 413. An oversized body is read on to its end, up to a bound,
+    // and dropped.
+    auto write = [this](bool update) {
+        return [this, update](const Request& req, Response& res, const httplib::ContentReader& reader) {
+            std::string body;
+            std::size_t received = 0;
+            const bool read = reader([&](const char* data, std::size_t length) {
+                received += length;
+                if (received <= settings_.maxBodyBytes) body.append(data, length);
+                return received <= settings_.maxBodyBytes * kOversizedBodyReadFactor;
+            });
+            const bool declaredTooLarge = req.get_header_value_count("Content-Length") == 1 &&
+                                          req.get_header_value<std::uint64_t>("Content-Length") > settings_.maxBodyBytes;
+            if (received > settings_.maxBodyBytes || declaredTooLarge) {
+                return Refuse(res, LibraryRefusal(413));
+            }
+            if (!read) return Refuse(res, {400, "bad_request", "the body could not be read"});
+            Write(req, res, body, update);
+        };
+    };
+    http.Put(db, write(false));
+    http.Patch(db, write(true));
 }
 
 void RankingService::Start(const std::string& host, int port) {
     port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
-    if (port_ < 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    if (port_ < 0) {
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
+                                 " (is another service already listening there?)");
+    }
     listener_ = std::thread([this] {
         http_->listen_after_bind();
         listenEnded_ = true;
@@ -141,9 +197,40 @@ void RankingService::Stop() {
     listener_.join();
 }
 
+std::string RankingService::ClientAddress(const Request& req) const {
+    std::string address = req.remote_addr;
+    if (!settings_.trustedProxy.empty() && address == settings_.trustedProxy) {
+        // The proxy appends the address it saw to whatever the client sent: only the last
+        // one is the proxy's word.
+        const std::string forwarded = req.get_header_value("X-Forwarded-For");
+        const auto comma = forwarded.rfind(',');
+        std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+        last.erase(0, last.find_first_not_of(' '));
+        last.erase(last.find_last_not_of(' ') + 1);
+        if (!last.empty()) address = last;
+    }
+    if (address.find(':') == std::string::npos) return address;
+    // The first four groups of an IPv6 address; "::" inside them stands for zero groups.
+    std::string prefix;
+    int groups = 0;
+    for (std::size_t i = 0; i < address.size() && groups < 4; ++i) {
+        if (address[i] == ':') {
+            ++groups;
+            if (i + 1 < address.size() && address[i + 1] == ':') break;
+        }
+        prefix += address[i];
+    }
+    return prefix + "::/64";
+}
+
 void RankingService::SignIn(const Request& req, Response& res) {
-    if (!signInsPerAddress_.Allow(req.remote_addr)) {
+    const std::string address = ClientAddress(req);
+    if (!signInsPerAddress_.Allow(address)) {
         return Refuse(res, {429, "too_many_sign_ins", "too many sign-ins from this address; try later"});
+    }
+    if (!signInsOverall_.Allow("")) {
+        signInsPerAddress_.Refund(address);
+        return Refuse(res, {429, "too_many_sign_ins", "too many sign-ins at the moment; try later"});
     }
     const std::string uid = TokenSigner::NewUserId();
     Answer(res, 200, {{"uid", uid}, {"token", signer_.Issue(uid)}});
@@ -156,29 +243,36 @@ std::optional<std::string> RankingService::Authenticate(const Request& req) cons
     return signer_.Verify(std::string_view(header).substr(kBearer.size()));
 }
 
-void RankingService::Write(const Request& req, Response& res, bool update) {
-    if (!writesPerAddress_.Allow(req.remote_addr)) {
-        return Refuse(res, {429, "too_many_writes", "too many writes from this address; try later"});
-    }
+// The token and the write are checked before any limit is charged: a request without a valid
+// token or with a write the rules refuse costs no one's budget.
+void RankingService::Write(const Request& req, Response& res, const std::string& text, bool update) {
     const auto uid = Authenticate(req);
     if (!uid) return Refuse(res, {401, "unauthenticated", "a write needs a valid token"});
-    if (!writesPerUser_.Allow(*uid)) {
-        return Refuse(res, {429, "too_many_writes", "too many writes from this user; try later"});
-    }
     const auto path = PathOf(req, settings_);
     if (!path) return Refuse(res, kBadPath);
-    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    const auto body = nlohmann::json::parse(text, nullptr, false);
     if (body.is_discarded()) return Refuse(res, {400, "invalid_json", "the body is not JSON"});
 
     auto outcome = update ? rules_.ForUpdate(*path, body, *uid, NowMs())
                           : rules_.ForSet(*path, body, *uid, NowMs());
     if (const auto* error = std::get_if<ApiError>(&outcome)) return Refuse(res, *error);
+
+    if (!writesPerUser_.Allow(*uid)) {
+        return Refuse(res, {429, "too_many_writes", "too many writes from this user; try later"});
+    }
+    const std::string address = ClientAddress(req);
+    if (!writesPerAddress_.Allow(address)) {
+        writesPerUser_.Refund(*uid);
+        return Refuse(res, {429, "too_many_writes", "too many writes from this address; try later"});
+    }
+    const auto& batch = std::get<WriteBatch>(outcome);
     try {
-        store_->Commit(std::get<WriteBatch>(outcome));
+        store_->Commit(batch);
     } catch (const StoreError& failure) {
         std::cerr << "medal-ranking: write failed: " << failure.what() << std::endl;
         return Refuse(res, kStoreFailed);
     }
+    for (const auto& [node, entry] : batch.entries) boards_.Drop(node);
     Answer(res, 200, {{"ok", true}});
 }
 
@@ -226,8 +320,10 @@ nlohmann::json RankingService::ReadValue(const NodePath& path) {
 
 void RankingService::Query(const NodePath& path, const Request& req, Response& res) {
     if (auto error = rules_.ForQuery(path)) return Refuse(res, *error);
-    const auto order = OrderByName(req.get_param_value("orderBy"));
-    if (!order) return Refuse(res, {400, "invalid_query", "orderBy names one of the six values of an entry"});
+    // Only the order the board reads is served: it is the one the tables are indexed for.
+    if (req.get_param_value("orderBy") != "odds") {
+        return Refuse(res, {400, "invalid_query", "orderBy must be odds"});
+    }
     const std::string limitText = req.get_param_value("limitToLast");
     int limit = 0;
     const auto [end, error] = std::from_chars(limitText.data(), limitText.data() + limitText.size(), limit);
@@ -236,11 +332,15 @@ void RankingService::Query(const NodePath& path, const Request& req, Response& r
         return Refuse(res, {400, "invalid_query",
                             "limitToLast is a whole number from 1 to " + std::to_string(settings_.maxLimitToLast)});
     }
-    auto children = nlohmann::json::array();
-    for (const auto& entry : store_->LastByChild(path.rankingNode(), *order, limit)) {
-        children.push_back({{"key", entry.uid}, {"value", EntryJson(entry)}});
-    }
-    Answer(res, 200, {{"children", children}});
+    const auto answer = boards_.Get(path.rankingNode(), limit, [&] {
+        auto children = nlohmann::json::array();
+        for (const auto& entry : store_->LastByOdds(path.rankingNode(), limit)) {
+            children.push_back({{"key", entry.uid}, {"value", EntryJson(entry)}});
+        }
+        return nlohmann::json{{"children", children}}.dump();
+    });
+    res.status = 200;
+    res.set_content(*answer, kJson);
 }
 
 }  // namespace medal

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/AccessRules.h"
+#include "server/BoardCache.h"
 #include "server/RankingStore.h"
 #include "server/RateLimiter.h"
 #include "server/ServiceSettings.h"
@@ -43,18 +44,23 @@ private:
     void Route();
     void SignIn(const Request& req, Response& res);
     void Read(const Request& req, Response& res);
-    void Write(const Request& req, Response& res, bool update);
+    void Write(const Request& req, Response& res, const std::string& body, bool update);
     void Query(const NodePath& path, const Request& req, Response& res);
     nlohmann::json ReadValue(const NodePath& path);
     std::optional<std::string> Authenticate(const Request& req) const;
+    // Who sent the request, for the per-address limits: the peer, or the address a trusted
+    // proxy forwarded; IPv6 addresses count by their /64, which one host holds whole.
+    std::string ClientAddress(const Request& req) const;
 
     ServiceSettings settings_;
     std::unique_ptr<RankingStore> store_;
     TokenSigner signer_;
     AccessRules rules_;
     RateLimiter signInsPerAddress_;
+    RateLimiter signInsOverall_;
     RateLimiter writesPerAddress_;
     RateLimiter writesPerUser_;
+    BoardCache boards_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::atomic<bool> listening_{false};

@@ -2,6 +2,7 @@
 
 #include "app/DemoScene.h"
 #include "app/LotteryLabScene.h"
+#include "app/RankingLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -33,6 +34,7 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(LotteryLabSceneEntry());
+    scenes.push_back(RankingLabSceneEntry());
     return scenes;
 }
 

@@ -34,7 +34,35 @@ CloudApp& CloudApp::DefaultInstance() {
 
 void CloudApp::Configure(std::filesystem::path saveFolder, CredentialStore credentials) {
     saveFolder_ = std::move(saveFolder);
+    storedSetting_ = credentials.get;
     auth_->Restore(std::move(credentials));
+}
+
+void CloudApp::Connect() { SetServiceAddress(storedSetting_ ? storedSetting_(kServiceAddressSetting) : ""); }
+
+std::optional<std::string> CloudApp::CurrentUserId() const {
+    const auto user = auth_->currentUser();
+    if (!user) return std::nullopt;
+    return user->userId;
+}
+
+void CloudApp::SignInAnonymously(WriteHandler handler) { auth_->SignInAnonymously(std::move(handler)); }
+
+void CloudApp::SetValue(const std::string& path, nlohmann::json value, WriteHandler handler) {
+    database_->GetReference(path).SetValue(std::move(value), std::move(handler));
+}
+
+void CloudApp::UpdateChildren(const std::string& path, nlohmann::json children, WriteHandler handler) {
+    database_->GetReference(path).UpdateChildren(std::move(children), std::move(handler));
+}
+
+void CloudApp::GetValue(const std::string& path, ReadHandler handler) {
+    database_->GetReference(path).GetValue(std::move(handler));
+}
+
+void CloudApp::QueryLast(const std::string& path, const std::string& orderByChild, int limit,
+                         ReadHandler handler) {
+    database_->GetReference(path).OrderByChild(orderByChild).LimitToLast(limit).GetValue(std::move(handler));
 }
 
 void CloudApp::SetServiceAddress(const std::string& address) {
