@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "frontend/AchievementManager.h"
 #include "frontend/MenuBanner.h"
+#include "online/RankingUploader.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -31,6 +32,7 @@ constexpr float kAfterActivationSeconds = 0.5f;
 constexpr float kAfterFallSeconds = 0.2f;
 constexpr float kScatterShowSeconds = 3.0f;
 constexpr float kHueCycleSeconds = 5.0f;
+constexpr float kBeforeUploadSeconds = 1.0f;
 constexpr int kRichPlayer = 999999;  // medals held above this grant the millionaire achievement
 constexpr int kLongPlay = 35999;     // seconds played above this (ten hours) grant the long-play one
 
@@ -301,6 +303,11 @@ Routine<> VS_Main::GameEnd(bool isFreeSpinEnd) {
     if (ratio >= SlotTables::ULTRA_WIN_RATIO) AchievementManager::I()->GetAchievement(Achievement::ウルトラBIGWIN);
     GrantWalletAndPlayTime(data);
     save.AllSave();
+    if (!data.userName.empty() && ratio >= SlotTables::UPLOAD_RATIO) {
+        co_await Wait(kBeforeUploadSeconds);
+        rankingUploader->StartRoutine(rankingUploader->StartUploadData());
+        co_await WaitWhile([this] { return rankingUploader->uploadFlg; });
+    }
     if (isFreeSpinEnd) AdManager::I()->ShowInterstitial();
     vs_RewardAd->CountTextUpdate();
     if (vs_AutoPlay->isAutoPlay && vs_AutoPlay->autoPlayCount > 0 && save.wallet.CanPay(SlotTables::Stake(betLV))) {

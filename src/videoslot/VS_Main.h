@@ -13,6 +13,7 @@
 namespace medal {
 
 class Image;
+class RankingUploader;
 class VS_AutoPlay;
 class VS_LineMain;
 class VS_RewardAd;
@@ -36,6 +37,7 @@ public:
     VS_UI* vs_UI = nullptr;
     VS_AutoPlay* vs_AutoPlay = nullptr;
     VS_RewardAd* vs_RewardAd = nullptr;
+    RankingUploader* rankingUploader = nullptr;  // puts a game of 30 stakes or more into the ranking
     Image* latticeImage = nullptr;  // the window's lattice: its glow follows the board colour option
     RoutineHandle colorAnimation;   // the lattice colour cycle, run during free spins only
     int betLV = 1;

@@ -97,6 +97,7 @@ struct SlotLayout {
     ButtonSpec startButton{"GameStartButton", "SPIN", {0.0f, -420.0f}, {260.0f, 130.0f}, {0.85f, 0.2f, 0.15f, 1.0f}};
     ButtonSpec autoButton{"AutoPlayButton", "AUTO", {250.0f, -420.0f}, {160.0f, 90.0f}, {0.2f, 0.5f, 0.3f, 1.0f}};
     ButtonSpec infoButton{"InformationButton", "INFO", {-250.0f, -420.0f}, {160.0f, 90.0f}, {0.25f, 0.35f, 0.55f, 1.0f}};
+    ButtonSpec rankingButton{"RankingButton", "RANK", {-290.0f, 430.0f}, {100.0f, 80.0f}, {0.55f, 0.35f, 0.15f, 1.0f}};
     ButtonSpec helpButton{"HelpButton", "?", {300.0f, 430.0f}, {80.0f, 80.0f}, {0.25f, 0.35f, 0.55f, 1.0f}};
     float helpContentHeight = 900.0f;
     const char* helpTitle = "ビデオスロットの遊び方";

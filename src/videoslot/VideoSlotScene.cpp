@@ -5,6 +5,9 @@
 #include "core/CameraAspect.h"
 #include "core/FontManager.h"
 #include "frontend/SubGameHelp.h"
+#include "online/RankingBoard.h"
+#include "online/RankingUploader.h"
+#include "online/RankingWindows.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Ease.h"
@@ -335,6 +338,11 @@ void BuildVideoSlotScene(Scene& scene) {
     Text& rules = Label(help.content()->gameObject(), "Rules", UiRectSpec::Fill(20.0f), L.helpText, 28.0f);
     rules.alignment = TextAnchor::UpperLeft;
     MakeButton(root, L.helpButton, 44.0f).onClick.AddListener([&help] { help.ShowWindow(); });
+
+    RankingBoard& board = BuildRankingBoard(canvas, RankingType::VIDEOSLOT);
+    MakeButton(root, L.rankingButton, 30.0f).onClick.AddListener([&board] { board.ShowWindow(); });
+    main.rankingUploader = &BuildRankingUploader(canvas, RankingType::VIDEOSLOT);
+    main.rankingUploader->scoreSource = [&main] { return RankingScore::VideoSlot(main.totalWin, main.betLV); };
 
     BuildBigWin(root, ui);
     BuildFreeSpinPanels(root, ui);

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
+#include "online/RankingUploader.h"
 #include "videoslot/SlotTables.h"
 #include "videoslot/VS_AutoPlay.h"
 #include "videoslot/VS_Information.h"
@@ -206,6 +207,34 @@ TEST_P(RewardRefused, GrantsNothingAndLeavesTheScreenUsable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, RewardRefused, ::testing::Values(ShowResult::Failed, ShowResult::Skipped));
+
+}  // namespace
+}  // namespace medal
+
+namespace medal {
+namespace {
+
+struct UploadCase {
+    int stakes;
+    bool uploads;
+};
+
+class UploadThreshold : public ::testing::TestWithParam<UploadCase> {};
+
+TEST_P(UploadThreshold, AGameOfThirtyStakesWithANameGoesToTheRanking) {
+    test::SlotSceneFixture slot;
+    slot.WriteFile("mydata.json", R"({"userName":"tester","loadFlag":true})");
+    slot.Load();
+    VS_Main& main = slot.main();
+    main.gameFlag = true;
+    main.totalWin = GetParam().stakes * SlotTables::Stake(main.betLV);
+    main.StartRoutine(main.GameEnd(false));
+    slot.StepFrames(45);
+    EXPECT_EQ(main.rankingUploader->uploadFlg, GetParam().uploads);
+    EXPECT_EQ(main.gameFlag, GetParam().uploads) << "the game ends only once the upload window has closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, UploadThreshold, ::testing::Values(UploadCase{29, false}, UploadCase{30, true}));
 
 }  // namespace
 }  // namespace medal
