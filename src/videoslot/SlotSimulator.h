@@ -33,7 +33,8 @@ private:
     public:
         explicit Stream(std::uint64_t seed);
         float Value() override;
-        int Range(int a, int b) override;
+        // Uniform over a ... b - 1: the free spins' extra wild.
+        int Range(int a, int b);
 
     private:
         std::uint32_t Next();

@@ -6,7 +6,6 @@
 namespace medal {
 
 class Image;
-class RectTransform;
 class Text;
 class VS_Main;
 
@@ -17,7 +16,6 @@ public:
     VS_Main* vs_Main = nullptr;
     Image* symbolImage = nullptr;  // the tile's face, tinted grey in its normal look
     Text* symbolText = nullptr;    // the symbol's mark drawn on the face
-    RectTransform* myRectTF = nullptr;
     Text* wildText = nullptr;      // "WILD" over a tile of the free spins' extra wild
     Image* pressEffect = nullptr;  // a flash behind the tile when it lights up
     SymbolType type = SymbolType::none;

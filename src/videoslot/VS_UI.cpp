@@ -236,7 +236,7 @@ Routine<> VS_UI::ShowGetFreeSpins() {
     for (float c = 0.0f;;) {
         c = std::min(1.0f, c + Time::deltaTime() / kStripSettleSeconds);
         for (int i = 0; i < length; ++i) {
-            ui.symbolsRectTF[i]->localPosition.x = startX[i] - 5.0f * kStripPitch * ui.curve(c);
+            ui.symbolsRectTF[i]->localPosition.x = startX[i] - 5.0f * kStripPitch * ui.curve.Evaluate(c);
         }
         if (c >= 1.0f) break;
         co_await NextFrame();

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/tween/AnimationCurve.h"
 
 namespace medal {
 
@@ -25,7 +25,7 @@ public:
         GameObject* getFreeSpinsObj = nullptr;
         Transform* extraWildWindowRectTF = nullptr;
         Button* startFreeSpinsButton = nullptr;
-        std::function<float(float)> curve;      // 0 to 1: how the strip settles
+        AnimationCurve curve;                   // 0 to 1: how the strip settles
         Text* getFreeSpinsText = nullptr;
     };
     struct EndFreeSpinUI {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/Math.h"
+#include "platform/tween/AnimationCurve.h"
 #include "videoslot/PayLine.h"
 #include "videoslot/SymbolType.h"
 
@@ -140,6 +141,8 @@ struct SlotLayout {
     Vec2 extraWildWindowPosition{0.0f, -60.0f};
     Vec2 extraWildWindowSize{175.0f, 175.0f};
     Vec2 stripPictureSize{160.0f, 160.0f};
+    // The strip's settle: quick, a little past the middle, then back onto the extra wild.
+    std::array<Keyframe, 3> stripSettleKeys{{{0.0f, 0.0f, 0.0f, 2.2f}, {0.75f, 1.04f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
     Vec2 panelButtonPosition{0.0f, -270.0f};
     Vec2 panelButtonSize{300.0f, 110.0f};
     Vec2 endWinValuePosition{0.0f, 20.0f};

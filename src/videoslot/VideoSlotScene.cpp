@@ -10,7 +10,6 @@
 #include "online/RankingWindows.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -66,7 +65,6 @@ void BuildTiles(GameObject& reels, VS_Main& main) {
         tile.pressEffect = &UiFactory::CreateImage(tileObject, "PressEffect", UiRectSpec::Fill(-5.0f), kGold);
         tile.pressEffect->SetEnabled(false);
         tile.symbolImage = &UiFactory::CreateImage(tileObject, "Face", UiRectSpec::Fill(), kWhite);
-        tile.myRectTF = tileObject.GetComponent<RectTransform>();
         tile.symbolText = &Label(tileObject, "Mark", UiRectSpec::Fill(4.0f), "", L.markSize);
         tile.wildText = &Label(tileObject, "WildText", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 4.0f}, {100.0f, 26.0f}),
                                "WILD", L.wildCaptionSize, {1.0f, 0.2f, 0.7f, 1.0f});
@@ -126,7 +124,7 @@ void BuildFreeSpinPanels(GameObject& root, VS_UI& ui) {
         Label(picture.gameObject(), "Mark", UiRectSpec::Fill(), look.mark, 70.0f, look.markColor);
         ui.getFreeSpinUI.symbolsRectTF.push_back(&picture.transform());
     }
-    ui.getFreeSpinUI.curve = [](float c) { return EaseValue(Ease::OutBack, c); };
+    ui.getFreeSpinUI.curve = AnimationCurve(std::vector<Keyframe>(L.stripSettleKeys.begin(), L.stripSettleKeys.end()));
     Button& start = UiFactory::CreateButton(award, "StartFreeSpinsButton", UiRectSpec::At(L.panelButtonPosition, L.panelButtonSize),
                                             {0.85f, 0.2f, 0.15f, 1.0f}, "START", 44.0f);
     start.onClick.AddListener([&ui] { ui.StartFreeSpin(); });

@@ -9,19 +9,12 @@ namespace medal::test {
 class ScriptedSlotRandom : public SlotRandom {
 public:
     std::deque<float> values;
-    std::deque<int> ranges;
     float otherwise = 0.0f;
 
     float Value() override {
         if (values.empty()) return otherwise;
         const float v = values.front();
         values.pop_front();
-        return v;
-    }
-    int Range(int a, int) override {
-        if (ranges.empty()) return a;
-        const int v = ranges.front();
-        ranges.pop_front();
         return v;
     }
 };
