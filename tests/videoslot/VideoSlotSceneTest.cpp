@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "ads/RewardedVideo.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
 #include "online/RankingUploader.h"
@@ -235,6 +237,67 @@ TEST_P(UploadThreshold, AGameOfThirtyStakesWithANameGoesToTheRanking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stakes, UploadThreshold, ::testing::Values(UploadCase{29, false}, UploadCase{30, true}));
+
+}  // namespace
+}  // namespace medal
+
+namespace medal {
+namespace {
+
+// With this seed the scene's second game ends on three or more scatters.
+constexpr std::uint64_t kFreeSpinSeed = 46;
+
+class FreeSpinRound : public ::testing::TestWithParam<DaylyEvent::Week> {};
+
+TEST_P(FreeSpinRound, AwardPlayAndEndPayTheWholeGameOnce) {
+    test::SlotSceneFixture slot(GetParam());
+    Random::Seed(kFreeSpinSeed);
+    slot.Load();
+    VS_Main& main = slot.main();
+    const int start = slot.save().wallet.Balance();
+    const int interstitials = AdManager::I()->interstitialRequests;
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag; }, 120.0f));
+        ASSERT_TRUE(slot.Press("GameStartButton"));
+        ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag || slot.Active("StartFreeSpinsButton"); }, 120.0f));
+    }
+    ASSERT_TRUE(slot.Active("StartFreeSpinsButton"));
+    const int scatters = main.engine().CountScatters();
+    ASSERT_GE(scatters, 3);
+    const bool friday = GetParam() == DaylyEvent::Week::Friday;
+    EXPECT_EQ(main.freeSpinLeft, 2 * scatters - 1 + (friday ? 5 : 0));
+    EXPECT_NE(main.wildSymbol(), SymbolType::none);
+    EXPECT_EQ(slot.save().mydata.freeSpinCount, 1);
+    for (int y = SlotTables::VIEW_ROWS; y < SlotTables::ROWS; ++y) {
+        for (int x = 0; x < SlotTables::COLUMNS; ++x) {
+            EXPECT_TRUE(main.engine().at(x, y).empty());
+            EXPECT_EQ(main.reelSymbols[y][x], nullptr);
+        }
+    }
+    const int awarded = main.freeSpinLeft;
+    const int baseWin = main.totalWin;
+
+    ASSERT_TRUE(slot.Press("StartFreeSpinsButton"));
+    EXPECT_TRUE(main.freeSpinFlag);
+    ASSERT_TRUE(slot.StepUntil([&] { return slot.Active("EndFreeSpinsButton"); }, 900.0f));
+    EXPECT_EQ(main.freeSpinLeft, 0);
+    EXPECT_EQ(main.tally.freeSpins, awarded);
+    EXPECT_EQ(main.totalWin, baseWin + main.freeSpinWinValue);
+    EXPECT_EQ(UiTestDriver::Find("EndFreeSpins/WinValue/WinValueText")->GetComponent<Text>()->str(),
+              std::to_string(main.freeSpinWinValue));
+    EXPECT_TRUE(main.gameFlag) << "the game runs until the end screen is closed";
+
+    ASSERT_TRUE(slot.Press("EndFreeSpinsButton"));
+    ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag; }, 30.0f));
+    EXPECT_FALSE(main.freeSpinFlag);
+    EXPECT_EQ(main.wildSymbol(), SymbolType::none);
+    EXPECT_EQ(slot.save().wallet.Balance(), start - 40 + main.tally.winTotal);
+    EXPECT_EQ(AdManager::I()->interstitialRequests, interstitials + 1);
+    EXPECT_TRUE(slot.Active("BetControll"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, FreeSpinRound,
+                         ::testing::Values(DaylyEvent::Week::Wednesday, DaylyEvent::Week::Friday));
 
 }  // namespace
 }  // namespace medal
