@@ -9,11 +9,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "videoslot/VS_Main.h"
+#include "videoslot/VS_Symbol.h"
 
 namespace medal {
 
 namespace {
 constexpr int kSettleFrames = 6;  // a window tween or a click settles before the next press
+constexpr float kVanishingScale = 0.7f;  // a won tile this far shrunk is on its way out
+constexpr int kBigWinFrames = 150;       // five seconds into a big win's count-up
 
 VS_Main* Director() {
     Scene* scene = Engine::current().scenes().activeScene();
@@ -39,6 +42,31 @@ bool VideoSlotAutoplayer::Tap(const char* path) {
     return true;
 }
 
+void VideoSlotAutoplayer::CaptureOnce(const char* name) {
+    if (!capture || !captured_.insert(name).second) return;
+    capture(name);
+}
+
+void VideoSlotAutoplayer::CaptureMoments(const VS_Main& main) {
+    if (!capture) return;
+    bool falling = false;
+    bool vanishing = false;
+    for (int y = 0; y < SlotTables::VIEW_ROWS; ++y) {
+        for (const VS_Symbol* tile : main.reelSymbols[y]) {
+            if (!tile || !tile->moveFlag) continue;
+            falling = true;
+            vanishing = vanishing || tile->transform().localScale.x < kVanishingScale;
+        }
+    }
+    if (falling && !vanishing && main.tally.games > 0) CaptureOnce("fall");
+    if (vanishing) CaptureOnce("cascade");
+    bigWinFrames_ = Shown("BigWinText") ? bigWinFrames_ + 1 : 0;
+    if (bigWinFrames_ == kBigWinFrames) CaptureOnce("bigwin");
+    if (main.freeSpinFlag && Shown("LineRenderer")) CaptureOnce("freespins");
+    if (Shown("StartFreeSpinsButton")) CaptureOnce("award");
+    if (Shown("EndFreeSpinsButton")) CaptureOnce("freespin-end");
+}
+
 void VideoSlotAutoplayer::Frame() {
     if (pressing_) {
         if (Tap(pressing_) || tapFrame_ == 0) {
@@ -54,6 +82,7 @@ void VideoSlotAutoplayer::Frame() {
     VS_Main* main = Director();
     if (!main || FadeManager::I()->fadeFlag || !SaveLoad::I()->allLoadFlag) return;
     if (walletStart_ < 0) walletStart_ = SaveLoad::I()->wallet.Balance();
+    CaptureMoments(*main);
     const auto press = [this](const char* path) {
         pressing_ = path;
         Tap(path);
