@@ -50,13 +50,14 @@ void VideoSlotAutoplayer::CaptureOnce(const char* name) {
 void VideoSlotAutoplayer::CaptureMoments(const VS_Main& main) {
     if (!capture) return;
     bool falling = false;
-    bool vanishing = false;
     for (int y = 0; y < SlotTables::VIEW_ROWS; ++y) {
-        for (const VS_Symbol* tile : main.reelSymbols[y]) {
-            if (!tile || !tile->moveFlag) continue;
-            falling = true;
-            vanishing = vanishing || tile->transform().localScale.x < kVanishingScale;
-        }
+        for (const VS_Symbol* tile : main.reelSymbols[y]) falling = falling || (tile && tile->moveFlag);
+    }
+    // Won tiles leave the grid as they start to shrink away.
+    bool vanishing = false;
+    for (const VS_Symbol* tile : main.symbols) {
+        vanishing = vanishing || (tile->gameObject().activeSelf() && tile->moveFlag &&
+                                  tile->transform().localScale.x < kVanishingScale);
     }
     if (falling && !vanishing && main.tally.games > 0) CaptureOnce("fall");
     if (vanishing) CaptureOnce("cascade");
