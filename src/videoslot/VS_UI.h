@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Component.h"
 #include "platform/tween/AnimationCurve.h"
 
@@ -39,6 +40,7 @@ public:
     GameObject* betControllObj = nullptr;
     GameObject* backEffect = nullptr;
     GameObject* medalEffect = nullptr;
+    Bitmap medalTexture;  // the medals of medalEffect
     Button* gameStartButton = nullptr;
     Text* selectBetText = nullptr;
     Text* totalBetText = nullptr;

@@ -132,6 +132,8 @@ struct SlotLayout {
     float bigWinValueSize = 110.0f;
     Color bigWinBack{0.9f, 0.6f, 0.1f, 0.35f};
     Color medalColor{1.0f, 0.85f, 0.2f, 1.0f};
+    float medalSize = 64.0f;
+    int medalPixels = 64;
     std::array<Vec2, 12> medalPositions{{{-300, 500}, {-180, 420}, {-60, 540}, {60, 460}, {180, 520}, {300, 430},
                                          {-280, -250}, {-150, -330}, {-20, -280}, {110, -350}, {240, -270}, {320, -360}}};
 

@@ -10,6 +10,7 @@
 #include "online/RankingWindows.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -151,8 +152,10 @@ void BuildBigWin(GameObject& root, VS_UI& ui) {
     back.SetActive(false);
     ui.backEffect = &back;
     GameObject& medals = UiFactory::CreateRect(root, "MedalEffect", UiRectSpec::Fill()).gameObject();
+    ui.medalTexture = ProceduralTexture::MedalIcon(L.medalPixels);
     for (const Vec2& at : L.medalPositions) {
-        UiFactory::CreateImage(medals, "Medal", UiRectSpec::At(at, Vec2(54.0f)), L.medalColor).raycastTarget = false;
+        UiFactory::CreateImage(medals, "Medal", UiRectSpec::At(at, Vec2(L.medalSize)), L.medalColor, Sprite{&ui.medalTexture})
+            .raycastTarget = false;
     }
     medals.SetActive(false);
     ui.medalEffect = &medals;
