@@ -87,6 +87,16 @@ bool SlotSceneFixture::Press(std::string_view path) {
     return result.clicked || (reachable && UiEventSystem::clickCount() == clicks + 1);
 }
 
+bool SlotSceneFixture::Interactable(std::string_view path) {
+    const GameObject* object = UiTestDriver::Find(path);
+    const Selectable* control = object ? object->GetComponent<Selectable>() : nullptr;
+    return control && object->activeInHierarchy() && control->IsInteractable();
+}
+
+bool SlotSceneFixture::PressWhenReady(std::string_view path, float maxSeconds) {
+    return StepUntil([path] { return Interactable(path); }, maxSeconds) && Press(path);
+}
+
 bool SlotSceneFixture::Active(std::string_view path) {
     const GameObject* object = UiTestDriver::Find(path);
     return object && object->activeInHierarchy();

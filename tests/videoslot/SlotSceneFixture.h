@@ -36,6 +36,9 @@ public:
     // Presses a control by path, as a finger would; true when the press reached it.
     bool Press(std::string_view path);
     static bool Active(std::string_view path);
+    static bool Interactable(std::string_view path);
+    // Waits for the control to come alive, then presses it.
+    bool PressWhenReady(std::string_view path, float maxSeconds = 10.0f);
 
 
     DaylyEvent::Week day;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "core/FadeManager.h"
+#include "core/SceneType.h"
 #include "ads/RewardedVideo.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -306,6 +308,32 @@ TEST_P(FreeSpinRound, AwardPlayAndEndPayTheWholeGameOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Days, FreeSpinRound,
                          ::testing::Values(DaylyEvent::Week::Wednesday, DaylyEvent::Week::Friday));
+
+}  // namespace
+}  // namespace medal
+
+namespace medal {
+namespace {
+
+TEST(VideoSlotScene, LeftThroughTheMenuBannerOnlyBetweenGamesAndEnteredFromTheTitle) {
+    test::SlotSceneFixture slot;
+    slot.Load();
+    ASSERT_TRUE(slot.Press("GameStartButton"));
+    ASSERT_TRUE(slot.PressWhenReady("Banner/MenuButton"));
+    slot.StepFrames(10);
+    EXPECT_FALSE(test::SlotSceneFixture::Interactable("MenuWindow/TitleButton")) << "a running game keeps the way shut";
+    ASSERT_TRUE(slot.Press("MenuWindow/CloseButton"));
+    ASSERT_TRUE(slot.StepUntil([&] { return !slot.main().gameFlag && !slot.Active("GetFreeSpins"); }, 300.0f));
+
+    ASSERT_TRUE(slot.PressWhenReady("Banner/MenuButton"));
+    ASSERT_TRUE(slot.PressWhenReady("MenuWindow/TitleButton"));
+    ASSERT_TRUE(slot.StepUntil([] { return FadeManager::I()->activeScene == SceneType::Title && !FadeManager::I()->fadeFlag; }));
+    if (slot.StepUntil([] { return test::SlotSceneFixture::Interactable("DaylyEventWindow/CloseButton"); }, 5.0f)) {
+        ASSERT_TRUE(slot.Press("DaylyEventWindow/CloseButton"));
+    }
+    ASSERT_TRUE(slot.PressWhenReady("VideoSlotButton"));
+    EXPECT_TRUE(slot.StepUntil([] { return FadeManager::I()->activeScene == SceneType::VideoSlot && !FadeManager::I()->fadeFlag; }));
+}
 
 }  // namespace
 }  // namespace medal
