@@ -37,6 +37,8 @@ public:
     bool Press(std::string_view path);
     static bool Active(std::string_view path);
     static bool Interactable(std::string_view path);
+    // The window is closed: the app quits.
+    void Quit() { engine_.SendApplicationQuit(); }
     // Waits for the control to come alive, then presses it.
     bool PressWhenReady(std::string_view path, float maxSeconds = 10.0f);
 

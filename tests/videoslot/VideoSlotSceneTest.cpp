@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -333,6 +335,30 @@ TEST(VideoSlotScene, LeftThroughTheMenuBannerOnlyBetweenGamesAndEnteredFromTheTi
     }
     ASSERT_TRUE(slot.PressWhenReady("VideoSlotButton"));
     EXPECT_TRUE(slot.StepUntil([] { return FadeManager::I()->activeScene == SceneType::VideoSlot && !FadeManager::I()->fadeFlag; }));
+}
+
+}  // namespace
+}  // namespace medal
+
+namespace medal {
+namespace {
+
+TEST(VideoSlotScene, ClosingTheWindowDuringAGamePaysTheWinSoFarAndSavesIt) {
+    test::SlotSceneFixture slot;
+    slot.Load();
+    VS_Main& main = slot.main();
+    const int start = slot.save().wallet.Balance();
+    ASSERT_TRUE(slot.Press("GameStartButton"));
+    slot.StepFrames(20);
+    ASSERT_TRUE(main.gameFlag);
+    main.totalWin += 140;  // as a line won before the window closes
+    const int won = main.totalWin;
+    slot.Quit();
+    EXPECT_EQ(slot.save().wallet.Balance(), start - 20 + won);
+    EXPECT_EQ(slot.save().wallet.Unaccounted(), 0);
+    std::ifstream saved(slot.folder() / "mydata.json");
+    const nlohmann::json stored = nlohmann::json::parse(saved);
+    EXPECT_EQ(stored.at("haveMedal").get<int>(), start - 20 + won);
 }
 
 }  // namespace
