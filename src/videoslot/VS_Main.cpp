@@ -1,6 +1,7 @@
 #include "videoslot/VS_Main.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/AdManager.h"
 #include "core/DaylyEvent.h"
@@ -33,6 +34,7 @@ constexpr float kAfterFallSeconds = 0.2f;
 constexpr float kScatterShowSeconds = 3.0f;
 constexpr float kHueCycleSeconds = 5.0f;
 constexpr float kBeforeUploadSeconds = 1.0f;
+constexpr double kLatticeScrollPerSecond = 0.02;  // windows of the lattice per second
 constexpr int kRichPlayer = 999999;  // medals held above this grant the millionaire achievement
 constexpr int kLongPlay = 35999;     // seconds played above this (ten hours) grant the long-play one
 
@@ -76,6 +78,32 @@ Routine<> VS_Main::SceneStart() {
 void VS_Main::Update() {
     // The board colour option shows at once, also while the options window is open.
     if (!freeSpinFlag) SetLatticeHue(SaveLoad::I()->optionData.fieldFrameColor);
+    // The texture holds the lattice twice each way and the image shows half of it: an offset of
+    // a whole window looks the same, so the scroll wraps without a jump.
+    scrollOffset.y = static_cast<float>(Time::time() * kLatticeScrollPerSecond);
+    const Vec2 shift{scrollOffset.x - std::floor(scrollOffset.x), scrollOffset.y - std::floor(scrollOffset.y)};
+    latticeImage->sprite.uvMin = shift * 0.5f;
+    latticeImage->sprite.uvMax = latticeImage->sprite.uvMin + Vec2{0.5f};
+}
+
+Bitmap VS_Main::LatticeTexture(int cell, int columns, int rows) {
+    Bitmap bmp;
+    const int width = cell * columns;
+    const int height = cell * rows;
+    bmp.Resize(width, height, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Bright lines on the cell edges, a faint glow towards them, dark between.
+            const int dx = std::min(x % cell, cell - 1 - x % cell);
+            const int dy = std::min(y % cell, cell - 1 - y % cell);
+            const float glow = std::max(0.0f, 1.0f - 0.25f * static_cast<float>(std::min(dx, dy)));
+            const auto level = static_cast<std::uint8_t>(40.0f + 215.0f * glow);
+            std::uint8_t* px = &bmp.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            px[0] = px[1] = px[2] = level;
+            px[3] = 255;
+        }
+    }
+    return bmp;
 }
 
 void VS_Main::SetLatticeHue(float hue) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "videoslot/GameSlotRandom.h"
@@ -28,6 +29,9 @@ public:
     using SymbolType = medal::SymbolType;
     static constexpr int BASIS_BET = SlotTables::BASIS_BET;
     // The pool must offer a tile for all 30 cells while the 15 of the window are still leaving.
+    // A lattice of glowing lines, `columns` by `rows` cells of `cell` pixels: twice what the
+    // window shows each way, so that scrolling by half the texture comes back to the start.
+    static Bitmap LatticeTexture(int cell, int columns, int rows);
     static constexpr int MIN_POOL = SlotTables::ROWS * SlotTables::COLUMNS + SlotTables::VIEW_ROWS * SlotTables::COLUMNS;
 
     static constexpr const auto& odds = SlotTables::odds;
@@ -39,7 +43,9 @@ public:
     VS_RewardAd* vs_RewardAd = nullptr;
     RankingUploader* rankingUploader = nullptr;  // puts a game of 30 stakes or more into the ranking
     Image* latticeImage = nullptr;  // the window's lattice: its glow follows the board colour option
+    Bitmap latticeTexture;          // twice the lattice shown each way, so its scroll wraps
     RoutineHandle colorAnimation;   // the lattice colour cycle, run during free spins only
+    Vec2 scrollOffset{0.0f};        // the lattice's offset in windows; its y follows the running time
     int betLV = 1;
     int totalWin = 0;
     int freeSpinWinValue = 0;

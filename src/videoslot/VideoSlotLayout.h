@@ -53,6 +53,10 @@ struct SlotLayout {
     Vec2 windowSize{590.0f, 346.0f};  // three rows of tiles and no more: row 3 starts 4 units above
     float latticeBorder = 14.0f;
     Color latticeTint{0.35f, 0.35f, 0.35f, 1.0f};
+    int latticeCellPixels = 16;
+    int latticeColumns = 16;  // cells of the lattice in view
+    int latticeRows = 10;
+    Color windowShade{0.0f, 0.0f, 0.02f, 0.55f};  // over the lattice inside the window
     float cellPitch = 115.0f;
     Vec2 tileSize{108.0f, 108.0f};
     float markSize = 46.0f;

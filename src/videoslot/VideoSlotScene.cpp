@@ -299,8 +299,11 @@ void BuildVideoSlotScene(Scene& scene) {
 
     Image& lattice = UiFactory::CreateImage(root, "Lattice", UiRectSpec::At(L.windowPosition, L.windowSize + Vec2(2.0f * L.latticeBorder)),
                                             L.latticeTint);
+    main.latticeTexture = VS_Main::LatticeTexture(L.latticeCellPixels, 2 * L.latticeColumns, 2 * L.latticeRows);
+    lattice.sprite = Sprite{&main.latticeTexture, Vec2{0.0f}, Vec2{0.5f}};
     main.latticeImage = &lattice;
-    Image& window = UiFactory::CreateImage(root, "SlotWindow", UiRectSpec::At(L.windowPosition, L.windowSize), {0.02f, 0.01f, 0.05f, 1.0f});
+    // The window lets the lattice show through between the tiles; its frame is the lattice too.
+    Image& window = UiFactory::CreateImage(root, "SlotWindow", UiRectSpec::At(L.windowPosition, L.windowSize), L.windowShade);
     window.gameObject().AddComponent<RectMask>();
     GameObject& reels = UiFactory::CreateRect(window.gameObject(), "Reels", UiRectSpec::Fill()).gameObject();
     BuildTiles(reels, main);
