@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -268,8 +269,10 @@ TEST_P(FreeSpinRound, AwardPlayAndEndPayTheWholeGameOnce) {
     VS_Main& main = slot.main();
     const int start = slot.save().wallet.Balance();
     const int interstitials = AdManager::I()->interstitialRequests;
+    long long firstGameWin = 0;
     for (int game = 0; game < 2; ++game) {
         ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag; }, 120.0f));
+        firstGameWin = main.tally.winTotal;
         ASSERT_TRUE(slot.Press("GameStartButton"));
         ASSERT_TRUE(slot.StepUntil([&] { return !main.gameFlag || slot.Active("StartFreeSpinsButton"); }, 120.0f));
     }
@@ -306,6 +309,10 @@ TEST_P(FreeSpinRound, AwardPlayAndEndPayTheWholeGameOnce) {
     EXPECT_EQ(slot.save().wallet.Balance(), start - 40 + main.tally.winTotal);
     EXPECT_EQ(AdManager::I()->interstitialRequests, interstitials + 1);
     EXPECT_TRUE(slot.Active("BetControll"));
+    const MyData& records = slot.save().mydata;
+    EXPECT_EQ(records.videoSlotTotalMax, std::max<long long>(firstGameWin, main.totalWin));
+    EXPECT_GT(records.videoSlotSingleMax, 0);
+    EXPECT_LE(records.videoSlotSingleMax, records.videoSlotTotalMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, FreeSpinRound,
