@@ -8,6 +8,7 @@ namespace medal {
 class GameSlotRandom : public SlotRandom {
 public:
     float Value() override { return Random::Value(); }
+    int Range(int a, int b) override { return Random::Range(a, b); }
 };
 
 }  // namespace medal

@@ -34,7 +34,12 @@ int SlotSimulator::Stream::Range(int a, int b) {
 }
 
 SlotSimulator::SlotSimulator(std::uint64_t seed, std::span<const PayLine> lines)
-    : random_(seed), engine_(random_, lines) {
+    : own_(seed), random_(own_), engine_(random_, lines) {
+    engine_.Fill(0, kLastViewRow, SlotTables::nomalIncidence);
+}
+
+SlotSimulator::SlotSimulator(SlotRandom& random, std::span<const PayLine> lines)
+    : own_(0), random_(random), engine_(random_, lines) {
     engine_.Fill(0, kLastViewRow, SlotTables::nomalIncidence);
 }
 

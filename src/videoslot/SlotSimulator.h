@@ -20,6 +20,9 @@ public:
     };
 
     SlotSimulator(std::uint64_t seed, std::span<const PayLine> lines);
+    // Plays on the draws of `random` instead of a stream of its own: fed the game's draws, it
+    // plays the very games the scene plays.
+    SlotSimulator(SlotRandom& random, std::span<const PayLine> lines);
 
     // Plays one paid game and returns its win in medals (base spin and free spins together).
     int PlayGame(const Setup& setup);
@@ -33,8 +36,7 @@ private:
     public:
         explicit Stream(std::uint64_t seed);
         float Value() override;
-        // Uniform over a ... b - 1: the free spins' extra wild.
-        int Range(int a, int b);
+        int Range(int a, int b) override;
 
     private:
         std::uint32_t Next();
@@ -45,7 +47,8 @@ private:
     // fall brings no win. Returns the spin's win.
     int Spin(std::span<const float> weights, int betLV);
 
-    Stream random_;
+    Stream own_;
+    SlotRandom& random_;
     SlotEngine engine_;
     SlotTally tally_;
 };

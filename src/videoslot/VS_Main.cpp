@@ -284,7 +284,7 @@ Routine<> VS_Main::LineCheck() {
 }
 
 void VS_Main::FreeSpinAward() {
-    engine_->wildSymbol = static_cast<SymbolType>(Random::Range(Index(SymbolType::cherry), Index(SymbolType::wild)));
+    engine_->wildSymbol = static_cast<SymbolType>(random_.Range(Index(SymbolType::cherry), Index(SymbolType::wild)));
     freeSpinWinValue = 0;
     vs_AutoPlay->Stop();
     RemoveRowsAbove();

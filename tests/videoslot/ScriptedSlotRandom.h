@@ -5,7 +5,7 @@
 
 namespace medal::test {
 
-// Hands out the draws a test lists, then a fixed value.
+// Hands out the unit draws a test lists, then a fixed value; a range draw gives its first value.
 class ScriptedSlotRandom : public SlotRandom {
 public:
     std::deque<float> values;
@@ -17,6 +17,7 @@ public:
         values.pop_front();
         return v;
     }
+    int Range(int a, int) override { return a; }
 };
 
 }  // namespace medal::test

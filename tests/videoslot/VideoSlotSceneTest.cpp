@@ -15,7 +15,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
 #include "online/RankingUploader.h"
+#include "videoslot/GameSlotRandom.h"
+#include "videoslot/SlotSimulator.h"
 #include "videoslot/SlotTables.h"
+#include "videoslot/VideoSlotLayout.h"
 #include "videoslot/VS_AutoPlay.h"
 #include "videoslot/VS_Information.h"
 #include "videoslot/VS_Main.h"
@@ -366,6 +369,45 @@ TEST(VideoSlotScene, ClosingTheWindowDuringAGamePaysTheWinSoFarAndSavesIt) {
     std::ifstream saved(slot.folder() / "mydata.json");
     const nlohmann::json stored = nlohmann::json::parse(saved);
     EXPECT_EQ(stored.at("haveMedal").get<int>(), start - 20 + won);
+}
+
+}  // namespace
+}  // namespace medal
+
+namespace medal {
+namespace {
+
+// The return the pay lines were chosen for is measured on the pure rules; this shows that the
+// scene, tweens and screens and all, plays exactly the games the rules play on the same draws.
+TEST(VideoSlotScene, PlaysTheSameGamesAsThePureRulesOnTheSameDraws) {
+    constexpr int kGames = 40;
+    constexpr std::uint64_t kSeed = 6;  // its first games bring a free-spin round
+    test::SlotSceneFixture slot;
+    Random::Seed(kSeed);
+    slot.Load();
+    VS_Main& main = slot.main();
+    std::vector<long long> sceneWins;
+    while (static_cast<int>(sceneWins.size()) < kGames) {
+        const long long before = main.tally.winTotal;
+        ASSERT_TRUE(slot.Press("GameStartButton"));
+        ASSERT_TRUE(slot.StepUntil([&] {
+            if (slot.Active("StartFreeSpinsButton")) slot.Press("StartFreeSpinsButton");
+            if (slot.Active("EndFreeSpinsButton")) slot.Press("EndFreeSpinsButton");
+            return !main.gameFlag;
+        }, 900.0f));
+        sceneWins.push_back(main.tally.winTotal - before);
+    }
+    ASSERT_GT(main.tally.freeSpinAwards, 0);
+
+    Random::Seed(kSeed);
+    GameSlotRandom draws;
+    SlotSimulator rules(draws, kPayLines);
+    std::vector<long long> ruleWins;
+    for (int g = 0; g < kGames; ++g) ruleWins.push_back(rules.PlayGame({}));
+    EXPECT_EQ(sceneWins, ruleWins);
+    EXPECT_EQ(main.tally.cascades, rules.tally().cascades);
+    EXPECT_EQ(main.tally.freeSpins, rules.tally().freeSpins);
+    EXPECT_EQ(main.tally.lineHits, rules.tally().lineHits);
 }
 
 }  // namespace
