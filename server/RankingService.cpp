@@ -72,12 +72,6 @@ std::optional<ApiError> FramingRefusal(const httplib::Request& req) {
     return std::nullopt;
 }
 
-// Listens without SO_REUSEPORT, so a second service on the same port fails to start instead
-// of quietly taking half of the connections.
-void ListenAlone(socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
 
 }  // namespace
 
@@ -111,7 +105,15 @@ void RankingService::Route() {
     // so the next request on the connection starts where it should; the library's own bound,
     // which leaves the body unread, only stops the largest.
     http.set_payload_max_length(settings_.maxBodyBytes * kOversizedBodyReadFactor);
-    http.set_socket_options(ListenAlone);
+    // Listens without SO_REUSEPORT, so a second service on the same port fails to start instead
+    // of quietly taking half of the connections. The socket is kept to deepen its backlog once
+    // bound: the library listens with a backlog of 5, and a burst of new connections beyond
+    // that waits a second or more for the kernel to take its SYN again.
+    http.set_socket_options([this](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
 
     http.set_pre_routing_handler([this](const Request& req, Response& res) {
         // Every answer is whole: the library would otherwise cut any answer, a refusal too, into
@@ -178,6 +180,7 @@ void RankingService::Start(const std::string& host, int port) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
                                  " (is another service already listening there?)");
     }
+    ::listen(listenSocket_, settings_.listenBacklog);
     listener_ = std::thread([this] {
         http_->listen_after_bind();
         listenEnded_ = true;

@@ -66,6 +66,7 @@ private:
     std::atomic<bool> listening_{false};
     std::atomic<bool> listenEnded_{false};
     int port_ = 0;
+    int listenSocket_ = -1;
 };
 
 }  // namespace medal
