@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "server/PostgresRankingStore.h"
 #include "server/ServiceSecret.h"
 #include "server/SqliteRankingStore.h"
 
@@ -50,7 +49,8 @@ std::string ReadConninfo(const std::filesystem::path& file) {
 }  // namespace
 
 std::unique_ptr<RankingService> ServiceLauncher::Launch(const ServiceOptions& options,
-                                                        const ServiceSettings& settings) {
+                                                        const ServiceSettings& settings,
+                                                        const PostgresOpener& openPostgres) {
     const std::string postgres = options.postgresFile.empty() ? options.postgres : ReadConninfo(options.postgresFile);
     const bool needsDataDir = postgres.empty() || options.secretFile.empty();
     PrivateFiles privateFiles;
@@ -61,8 +61,10 @@ std::unique_ptr<RankingService> ServiceLauncher::Launch(const ServiceOptions& op
     if (postgres.empty()) {
         store = std::make_unique<SqliteRankingStore>(options.dataDir / "ranking.sqlite3", settings.storeConnections,
                                                      settings.storeTimeoutMs, settings.maxWritesPerCommit);
+    } else if (openPostgres) {
+        store = openPostgres(postgres, settings);
     } else {
-        store = std::make_unique<PostgresRankingStore>(postgres, settings.storeConnections, settings.storeTimeoutMs);
+        throw std::runtime_error("this program stores in SQLite only");
     }
     ServiceSettings served = settings;
     if (!options.trustedProxy.empty()) served.trustedProxy = options.trustedProxy;
