@@ -203,7 +203,7 @@ std::optional<std::string> PostgresRankingStore::Node(const std::string& path) {
 
 std::string PostgresRankingStore::Describe() const { return description_; }
 
-ServiceLauncher::PostgresOpener PostgresRankingStore::Opener() {
+ApiLauncher::PostgresOpener PostgresRankingStore::Opener() {
     return [](const std::string& conninfo, const ServiceSettings& settings) -> std::unique_ptr<RankingStore> {
         return std::make_unique<PostgresRankingStore>(conninfo, settings.storeConnections, settings.storeTimeoutMs);
     };
