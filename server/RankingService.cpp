@@ -56,7 +56,6 @@ std::optional<ApiError> FramingRefusal(const httplib::Request& req) {
     return std::nullopt;
 }
 
-
 }  // namespace
 
 RankingService::RankingService(std::unique_ptr<RankingApi> api)
