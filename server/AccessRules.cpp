@@ -149,8 +149,10 @@ std::variant<RankingEntry, ApiError> AccessRules::CheckEntry(const NodePath& pat
     const auto& name = value["name"];
     if (!name.is_string()) return BadEntry("\"name\" must be a string");
     const auto points = CodePoints(name.get_ref<const std::string&>());
-    if (points.empty() || points.size() > settings_.maxNameCodePoints) {
-        return BadEntry("\"name\" must hold 1 to " + std::to_string(settings_.maxNameCodePoints) + " characters");
+    // An empty name is taken: it is what is left of a name the game accepted once the
+    // characters refused below are stripped, and the player must not be refused for it.
+    if (points.size() > settings_.maxNameCodePoints) {
+        return BadEntry("\"name\" must hold at most " + std::to_string(settings_.maxNameCodePoints) + " characters");
     }
     if (std::any_of(points.begin(), points.end(), IsRefusedInName)) {
         return BadEntry("\"name\" must not hold control characters or direction overrides");

@@ -203,4 +203,10 @@ std::optional<std::string> PostgresRankingStore::Node(const std::string& path) {
 
 std::string PostgresRankingStore::Describe() const { return description_; }
 
+ApiLauncher::PostgresOpener PostgresRankingStore::Opener() {
+    return [](const std::string& conninfo, const ServiceSettings& settings) -> std::unique_ptr<RankingStore> {
+        return std::make_unique<PostgresRankingStore>(conninfo, settings.storeConnections, settings.storeTimeoutMs);
+    };
+}
+
 }  // namespace medal

@@ -17,8 +17,9 @@ struct GameBounds {
 // Every tuning number of the ranking service in one place.
 struct ServiceSettings {
     // HTTP serving.
-    int workerThreads = 128;           // connections served at once: an idle keep-alive client holds one for keepAliveTimeoutSeconds
-    int keepAliveMaxRequests = 100;    // requests per connection before it is closed, so no client keeps a worker for good
+    int workerThreads = 256;           // connections served at once: an idle keep-alive client holds one for keepAliveTimeoutSeconds
+    int listenBacklog = 1024;          // connections the kernel holds for the accept loop
+    int keepAliveMaxRequests = 1000;   // requests per connection before it is closed, so no client keeps a worker for good
     int keepAliveTimeoutSeconds = 2;   // an idle connection gives its worker back after this
     int readTimeoutSeconds = 5;        // a client that stalls mid-request loses its connection after this
     int writeTimeoutSeconds = 5;       // a client that stops reading its answer loses it after this

@@ -1,11 +1,14 @@
 #include "server/SqliteRankingStore.h"
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 
 namespace medal {
 
 namespace {
+
+constexpr std::chrono::milliseconds kCheckpointInterval{500};
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS ranking_entries (
@@ -60,15 +63,42 @@ SqliteRankingStore::SqliteRankingStore(std::filesystem::path file, int connectio
     auto connection = pool_.Acquire();
     connection->Exec("PRAGMA journal_mode = WAL");
     connection->Exec(kSchema);
+    checkpointer_ = std::thread([this] { Checkpoints(); });
 }
 
 std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
     auto connection = std::make_unique<SqliteConnection>(file_.string(), busyTimeoutMs_);
     connection->Exec("PRAGMA synchronous = FULL");
     // A checkpoint copies the log into the database and syncs it, holding up the commit that
-    // runs it: fewer, larger ones cost the writers less than one every 1000 pages.
-    connection->Exec("PRAGMA wal_autocheckpoint = 20000");
+    // runs it: the checkpointer thread does that instead, beside the writers.
+    connection->Exec("PRAGMA wal_autocheckpoint = 0");
     return connection;
+}
+
+void SqliteRankingStore::Checkpoints() {
+    auto connection = Open();
+    std::unique_lock lock(checkpointMutex_);
+    while (!stopping_) {
+        checkpointWake_.wait_for(lock, kCheckpointInterval);
+        if (stopping_) break;
+        lock.unlock();
+        try {
+            // PASSIVE copies what no reader still needs and never waits for a writer.
+            connection->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const StoreError& failure) {
+            std::cerr << "medal-ranking: checkpoint failed: " << failure.what() << std::endl;
+        }
+        lock.lock();
+    }
+}
+
+SqliteRankingStore::~SqliteRankingStore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_one();
+    checkpointer_.join();
 }
 
 // SQLite takes one writer at a time and each commit waits for its sync, so writes that arrive

@@ -41,34 +41,48 @@ def seed(port, players_path, node, time_date, count):
                 sys.exit(f"seed write refused: {answer.status}")
 
 
+def open_socket(port, is_slow):
+    s = socket.create_connection(("127.0.0.1", port))
+    if is_slow:
+        s.sendall(b"GET /v1/db/_TIME_ HTTP/1.1\r\nHost: x\r\nX-Slow: ")
+    return s
+
+
+def is_open(s):
+    s.setblocking(False)
+    try:
+        return s.recv(1) != b""
+    except BlockingIOError:
+        return True
+    except OSError:
+        return False
+    finally:
+        s.setblocking(True)
+
+
 def hold_sockets(port, slow, idle, seconds):
     """`slow` sockets that send a request head one byte every 2 s and `idle` ones that send
-    nothing, held open for `seconds`; prints how many were still open at the end."""
-    sockets = []
-    for i in range(slow + idle):
-        s = socket.create_connection(("127.0.0.1", port))
-        if i < slow:
-            s.sendall(b"GET /v1/db/_TIME_ HTTP/1.1\r\nHost: x\r\nX-Slow: ")
-        sockets.append(s)
+    nothing, kept open for `seconds` as an attacker would: each one the service closes is
+    opened again. Prints how many the service closed."""
+    sockets = [open_socket(port, i < slow) for i in range(slow + idle)]
+    closed = 0
     end = time.time() + seconds
     while time.time() < end:
-        for s in sockets[:slow]:
-            try:
-                s.sendall(b"a")
-            except OSError:
-                pass
+        for i, s in enumerate(sockets):
+            if not is_open(s):
+                s.close()
+                closed += 1
+                sockets[i] = open_socket(port, i < slow)
+            elif i < slow:
+                try:
+                    s.sendall(b"a")
+                except OSError:
+                    pass
         time.sleep(2)
-    open_count = 0
     for s in sockets:
-        s.setblocking(False)
-        try:
-            open_count += 0 if s.recv(1) == b"" else 1
-        except BlockingIOError:
-            open_count += 1
-        except OSError:
-            pass
         s.close()
-    print(f"held {slow} slow and {idle} idle sockets for {seconds} s; {open_count} still open at the end")
+    print(f"held {slow} slow and {idle} idle sockets open for {seconds} s; "
+          f"the service closed {closed} of them on the way (each opened again)")
 
 
 def check(database, node, sent_path, seeded_path, seeded):

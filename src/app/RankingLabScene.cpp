@@ -61,7 +61,6 @@ public:
         RankingLabGame* game = Game();
         if (!game) return;
         RankingBoard& board = *game->rankingBoard;
-        report["games"] = plays_;
         report["uploads"] = game->uploads;
         report["upload_message"] = game->rankingUploader->messageText->str();
         report["upload_error"] = game->rankingUploader->errorMessageText->enabled()
@@ -75,7 +74,6 @@ public:
 private:
     static constexpr int kStartFrame = 30;  // the resident managers have loaded the records
     int frames_ = 0;
-    int plays_ = 0;
     bool boardOpened_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "online/CloudWorker.h"
-#include "server/ServiceLauncher.h"
+#include "server/ApiLauncher.h"
 
 namespace medal {
 
@@ -90,10 +90,9 @@ void CloudApp::UseBuiltInService() {
             options.port = 0;
             options.dataDir = folder;
             ServiceSettings settings;
-            settings.workerThreads = settings_.builtInThreads;
-            settings.storeConnections = settings_.builtInThreads;
-            builtIn_ = ServiceLauncher::Launch(options, settings);
-            worker_->SetBaseUrl("http://127.0.0.1:" + std::to_string(builtIn_->port()));
+            settings.storeConnections = settings_.builtInConnections;
+            builtIn_ = ApiLauncher::Open(options, settings);
+            worker_->SetLocal(builtIn_.get());
         } catch (const std::exception& failure) {
             worker_->SetBaseUrl({}, std::string("the built-in ranking service did not start: ") + failure.what());
         }

@@ -13,11 +13,11 @@
 namespace medal {
 
 class CloudWorker;
-class RankingService;
+class RankingApi;
 
 // The game's connection to the ranking service: its sign-in and its database, sharing one
-// worker thread. With no service address the app runs the service itself, in this process on
-// a loopback port over an SQLite file in the save folder, so rankings work on one machine
+// worker thread. With no service address the app runs the service's API itself, in this process
+// with no HTTP, over an SQLite file in the save folder, so rankings work on one machine
 // with no set-up; with an address it talks to that service.
 class CloudApp : public CloudService {
 public:
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<CloudWorker> worker_;
     std::unique_ptr<CloudAuth> auth_;
     std::unique_ptr<CloudDatabase> database_;
-    std::unique_ptr<RankingService> builtIn_;  // started and stopped on the worker thread
+    std::unique_ptr<RankingApi> builtIn_;  // made and dropped on the worker thread
 };
 
 }  // namespace medal

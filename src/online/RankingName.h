@@ -8,8 +8,8 @@ namespace medal {
 // control characters or bidirectional overrides (they could reorder or hide other players'
 // rows), so the upload strips them first: a name the name window accepted is never refused.
 struct RankingName {
-    static bool IsRefused(char32_t codePoint);
-    // `name` without refused characters, as valid UTF-8 (malformed bytes become U+FFFD).
+    // `name` without the characters the service refuses, as valid UTF-8 (malformed bytes
+    // become U+FFFD).
     static std::string Clean(std::string_view name);
 };
 

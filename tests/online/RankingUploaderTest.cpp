@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+
 #include "core/SaveLoad.h"
 #include "core/TimeManager.h"
 #include "online/CloudApp.h"
 #include "online/OnlineTestKit.h"
 #include "online/RankingLabFixture.h"
+#include "online/ScriptedCloud.h"
 #include "online/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -169,6 +172,59 @@ TEST(RankingScores, AreWhatEachGameWrites) {
     EXPECT_EQ(slot.bet, 100);
     EXPECT_FLOAT_EQ(slot.odds, 10.0f);
 }
+
+}  // namespace
+}  // namespace medal::test
+
+namespace medal::test {
+namespace {
+
+// Around the turn of a month, with the database's answers scripted: the upload goes to the
+// month of the network date in Japan time, whatever the device's clock says.
+struct MonthTurnCase {
+    const char* name;
+    std::chrono::sys_days utcDay;
+    int utcHour;
+    const char* ranking;
+    const char* timeDate;
+};
+
+void PrintTo(const MonthTurnCase& c, std::ostream* out) { *out << c.name; }
+
+class UploadAtTheMonthsTurn : public ::testing::TestWithParam<MonthTurnCase> {};
+
+TEST_P(UploadAtTheMonthsTurn, GoesToTheMonthOfTheNetworkDate) {
+    using namespace std::chrono;
+    const MonthTurnCase& c = GetParam();
+    TempFolder save;
+    ScriptedCloud cloud;
+    cloud.userId = "me";
+    const auto ms = duration_cast<milliseconds>((c.utcDay + hours(c.utcHour)).time_since_epoch()).count();
+    nlohmann::json written;
+    cloud.onWrite = [&](const std::string& path, const nlohmann::json& value) {
+        if (path != "_TIME_") written = {{"path", path}, {"value", value}};
+        return TaskResult{TaskStatus::Completed, {}};
+    };
+    cloud.onRead = [&](const std::string& path) {
+        if (path == "_TIME_") {
+            return std::pair{TaskResult{TaskStatus::Completed, {}},
+                             DataSnapshot("_TIME_", nlohmann::json{{"utcCreatedUnix", ms}})};
+        }
+        return std::pair{TaskResult{TaskStatus::Completed, {}}, DataSnapshot("me", std::nullopt)};
+    };
+    RankingLabFixture lab(save.path(), cloud);
+    ASSERT_TRUE(lab.Upload(RankingScore::VideoSlot(12000, 3)));
+    EXPECT_EQ(written["path"], c.ranking);
+    EXPECT_EQ(written["value"]["me"]["timeDate"], c.timeDate);
+    EXPECT_EQ(written["value"]["me"]["id"], "me");
+}
+
+using namespace std::chrono_literals;
+INSTANTIATE_TEST_SUITE_P(Clock, UploadAtTheMonthsTurn, ::testing::Values(
+    MonthTurnCase{"LastHourOfJanuary", std::chrono::sys_days{2030y / 1 / 31}, 14, "_2030_1_/VIDEOSLOT", "1/31"},
+    MonthTurnCase{"FirstHourOfFebruary", std::chrono::sys_days{2030y / 1 / 31}, 15, "_2030_2_/VIDEOSLOT", "2/1"},
+    MonthTurnCase{"NewYearInJapanOnly", std::chrono::sys_days{2030y / 12 / 31}, 20, "_2031_1_/VIDEOSLOT", "1/1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace medal::test

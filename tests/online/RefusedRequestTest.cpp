@@ -189,8 +189,6 @@ const Refusal kRefusals[] = {
      R"({"name":"\u202eem","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
     {"NameWithBidiIsolate", "PUT", "/v1/db/{node}/{uid}",
      R"({"name":"\u2067me","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
-    {"EmptyName", "PUT", "/v1/db/{node}/{uid}",
-     R"({"name":"","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
     // Only the indexed order is served.
     {"QueryOrderedByName", "GET", "/v1/db/{node}?orderBy=name&limitToLast=50", "", Auth::None, 400},
     {"QueryOrderedByBet", "GET", "/v1/db/{node}?orderBy=bet&limitToLast=50", "", Auth::None, 400},
