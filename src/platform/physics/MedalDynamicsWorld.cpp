@@ -3,10 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
-#include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-#include <LinearMath/btQuickprof.h>
 
 #include "platform/physics/MedalContactAlgorithm.h"
 #include "platform/physics/MedalDispatcher.h"
@@ -49,39 +46,12 @@ MedalDynamicsWorld::MedalDynamicsWorld(MedalDispatcher* dispatcher, btBroadphase
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
-      dispatcher_(*dispatcher), islands_(settings, *dispatcher) {}
+      dispatcher_(*dispatcher) {}
 
 void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
     if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {
         m_nonStaticRigidBodies.push_back(&body);
     }
-}
-
-bool MedalDynamicsWorld::OwnIslands() const {
-    return !getDispatchInfo().m_deterministicOverlappingPairs && m_islandManager->getSplitIslands();
-}
-
-void MedalDynamicsWorld::calculateSimulationIslands() {
-    if (!OwnIslands()) {
-        btDiscreteDynamicsWorld::calculateSimulationIslands();
-        return;
-    }
-    BT_PROFILE("calculateSimulationIslands");
-    islands_.Find(*this, m_predictiveManifolds.size() ? &m_predictiveManifolds[0] : nullptr,
-                  m_predictiveManifolds.size(), m_constraints.size() ? &m_constraints[0] : nullptr,
-                  m_constraints.size());
-}
-
-void MedalDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
-    if (!OwnIslands()) {
-        btDiscreteDynamicsWorld::solveConstraints(info);
-        return;
-    }
-    BT_PROFILE("solveConstraints");
-    m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
-    islands_.Solve(*this, *m_constraintSolver, info, m_constraints.size() ? &m_constraints[0] : nullptr,
-                   m_constraints.size(), m_debugDrawer);
-    m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
 void MedalDynamicsWorld::createPredictiveContacts(btScalar timeStep) {

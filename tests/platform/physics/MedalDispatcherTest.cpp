@@ -19,7 +19,7 @@ struct Pile {
     int medals;
     bool sortedPairs;  // Bullet's deterministic pair order
     // Medals frozen halfway, as contact sleeping freezes a still one: static and asleep. The pairs
-    // of two of them are left out, and ours reads no further into them than their bodies' state.
+    // of two of them are left out.
     int frozen;
 };
 void PrintTo(const Pile& p, std::ostream* os) { *os << p.name; }
@@ -29,7 +29,7 @@ void PrintTo(const Pile& p, std::ostream* os) { *os << p.name; }
 class DropWorld {
 public:
     DropWorld(const Pile& pile, bool ours)
-        : dispatcher_(ours ? std::make_unique<MedalDispatcher>(&config_, settings_, sleeping_)
+        : dispatcher_(ours ? std::make_unique<MedalDispatcher>(&config_, sleeping_)
                            : std::make_unique<btCollisionDispatcher>(&config_)),
           medals_(settings_),
           world_(dispatcher_.get(), &broadphase_, &solver_, &config_) {
@@ -146,32 +146,11 @@ TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Piles, MedalDispatch,
     ::testing::Values(Pile{"OneMedalOnTheBox", 1, false, 0},
-                      Pile{"FewerPairsThanItReadsAhead", 3, false, 0},
+                      Pile{"AFewMedals", 3, false, 0},
                       Pile{"AHeap", 40, false, 0},
                       Pile{"AHeapWithSortedPairs", 40, true, 0},
                       Pile{"AHeapHalfFrozen", 40, false, 20}),
     [](const ::testing::TestParamInfo<Pile>& info) { return std::string(info.param.name); });
-
-int gNearCalls = 0;
-
-void CountingNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    ++gNearCalls;
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-
-// Only Bullet's own near callback is known to leave a pair of two inactive bodies alone; a near
-// callback set by someone else may want those pairs too.
-TEST(MedalDispatchCallback, AnotherNearCallbackIsGivenEveryPairTheIdleOnesToo) {
-    DropWorld ours(Pile{"AHeapHalfFrozen", 40, false, 20}, true);
-    ours.Step(180);
-    ours.Freeze(20);
-    ours.Step(1);
-    ASSERT_GT(ours.PairsOfTwoAsleep(), 0);
-    ours.dispatcher().setNearCallback(CountingNearCallback);
-    gNearCalls = 0;
-    ours.Step(1);
-    EXPECT_EQ(gNearCalls, ours.Pairs());
-}
 
 }  // namespace
 }  // namespace medal
