@@ -17,6 +17,9 @@ constexpr int kShortenRetries = 3;
 // A turn smaller than this (rad) in a substep moves no rim by a threshold's worth: 0.05 rad is
 // 2.3 mm at a medal's rim, and a medal at rest turns less than 0.01.
 constexpr btScalar kStillAngle = btScalar(0.05);
+// Fast medals (and their swept contacts) the arrays have room for from the start: a burst of shots
+// or a pour from the hopper. A substep with more than any before would otherwise allocate.
+constexpr int kFastRoom = 64;
 
 // Fast as Bullet's sweep counts it (moving more than its threshold in the substep), but by the
 // motion before the solver and with the rim's turn counted: a medal landing on its rim keeps its
@@ -46,7 +49,11 @@ MedalDynamicsWorld::MedalDynamicsWorld(MedalDispatcher* dispatcher, btBroadphase
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
-      dispatcher_(*dispatcher) {}
+      dispatcher_(*dispatcher) {
+    m_predictiveManifolds.reserve(kFastRoom);
+    fast_.reserve(kFastRoom);
+    manifolds_.reserve(kFastRoom);
+}
 
 void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
     if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {
