@@ -69,10 +69,10 @@ struct PhysicsSettings {
     // wake speeds are higher than the sleep speeds; without that gap a pile keeps waking itself.
     float sleepLinearSpeed = 0.03f;
     float sleepAngularSpeed = 1.0f;
-    // Every medal the shelf or a neighbour wakes stays awake at least this long, and with the shelf
-    // stroking, a longer delay keeps most of the awake pile medals already still and waiting it
-    // out; a shorter one freezes medals between two pushes of a row, and one was lost through the
-    // shelf (bench/NOTES.md).
+    // Every medal the shelf or a neighbour wakes stays awake at least this long. With the shelf
+    // stroking, a longer delay leaves most of the awake pile medals that are already still and only
+    // wait it out; a shorter one freezes medals between two pushes of a row, and one was lost
+    // through the shelf (bench/NOTES.md).
     float sleepDelay = 0.2f;
     float wakeLinearSpeed = 0.1f;
     float wakeAngularSpeed = 3.0f;
