@@ -1,5 +1,6 @@
 #include "platform/physics/MedalDispatcher.h"
 
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "platform/physics/ContactSleeping.h"
@@ -13,6 +14,24 @@ bool MedalDispatcher::needsCollision(const btCollisionObject* body0, const btCol
     // Bullet's check reads only the two bodies; whether they ride together reads the sleeping
     // records too, and is asked only of the pairs Bullet would process.
     return btCollisionDispatcher::needsCollision(body0, body1) && !sleeping_.RideTogether(*body0, *body1);
+}
+
+void MedalDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                                btDispatcher* dispatcher) {
+    // Bullet's sorted pair order, and a near callback of someone else's, which may want the idle
+    // pairs too, stay Bullet's.
+    if (info.m_deterministicOverlappingPairs || getNearCallback() != &btCollisionDispatcher::defaultNearCallback) {
+        btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
+        return;
+    }
+    // The near callback adds and removes no pairs.
+    btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
+    for (int i = 0, n = pairs.size(); i < n; ++i) {
+        btBroadphasePair& pair = pairs[i];
+        const auto* body0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* body1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (body0->isActive() || body1->isActive()) defaultNearCallback(pair, *this, info);
+    }
 }
 
 btPersistentManifold* MedalDispatcher::getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) {

@@ -6,11 +6,14 @@ namespace medal {
 
 class ContactSleeping;
 
-// Bullet's collision dispatcher with two changes.
+// Bullet's collision dispatcher with three changes.
 // It leaves out the pairs of bodies carried together (see ContactSleeping): a carried body and its
 // carrier, or two bodies on the same carrier, move as one, so their contacts stay as they were
 // found and the narrowphase would only find them again. Every other pair, those of carried bodies
 // with still ones among them, is processed as Bullet does.
+// Bullet's near callback leaves a pair of two inactive bodies (frozen medals, the table) at once,
+// and most pairs of a pile are such: the dispatch tells them from their bodies' state without
+// going through the pair cache's callback, the near callback and the check for each of them.
 // Beside Bullet's array of manifolds it keeps, in the same order, what the passes over all of them
 // read first: each manifold's two bodies, and whether it may hold points. Most manifolds of a
 // pile are of medals whose boxes overlap while the medals do not touch, and a medal pair's
@@ -29,6 +32,8 @@ public:
     MedalDispatcher(btCollisionConfiguration* configuration, const ContactSleeping& sleeping);
 
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
     btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override;
     void releaseManifold(btPersistentManifold* manifold) override;
 

@@ -19,7 +19,7 @@ struct Pile {
     int medals;
     bool sortedPairs;  // Bullet's deterministic pair order
     // Medals frozen halfway, as contact sleeping freezes a still one: static and asleep. The pairs
-    // of two of them are left out.
+    // of two of them are left out, and ours reads no further into them than their bodies' state.
     int frozen;
 };
 void PrintTo(const Pile& p, std::ostream* os) { *os << p.name; }
@@ -151,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Pile{"AHeapWithSortedPairs", 40, true, 0},
                       Pile{"AHeapHalfFrozen", 40, false, 20}),
     [](const ::testing::TestParamInfo<Pile>& info) { return std::string(info.param.name); });
+
+int gNearCalls = 0;
+
+void CountingNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    ++gNearCalls;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Only Bullet's own near callback is known to leave a pair of two inactive bodies alone; a near
+// callback set by someone else may want those pairs too.
+TEST(MedalDispatchCallback, AnotherNearCallbackIsGivenEveryPairTheIdleOnesToo) {
+    DropWorld ours(Pile{"AHeapHalfFrozen", 40, false, 20}, true);
+    ours.Step(180);
+    ours.Freeze(20);
+    ours.Step(1);
+    ASSERT_GT(ours.PairsOfTwoAsleep(), 0);
+    ours.dispatcher().setNearCallback(CountingNearCallback);
+    gNearCalls = 0;
+    ours.Step(1);
+    EXPECT_EQ(gNearCalls, ours.Pairs());
+}
 
 }  // namespace
 }  // namespace medal
