@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "app/SceneRegistry.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -68,12 +69,24 @@ int RunApp(const CommandLine& options) {
         return 2;
     }
     // The resident managers exist before any scene, so the first scene can reach them.
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(options.saveDir);
+    CreateResidentObject(options.saveDir);
     engine.scenes().LoadScene(firstScene);
     engine.scenes().ApplyPendingLoad();
 
     std::unique_ptr<Autoplayer> autoplayer;
     if (options.autoplay && autoplayFactory) autoplayer = autoplayFactory();
+    if (autoplayer && !options.screenshot.empty() && !backend->headless()) {
+        // "shot.png" and the window "menu" give "shot-menu.png".
+        const std::filesystem::path shot(options.screenshot);
+        autoplayer->capture = [&backend, shot](const std::string& name) {
+            std::filesystem::path path = shot;
+            path.replace_filename(shot.stem().string() + "-" + name + shot.extension().string());
+            std::string error;
+            if (!backend->SaveScreenshot(path.string(), error)) {
+                std::fprintf(stderr, "medal-arcade: screenshot %s not written: %s\n", path.c_str(), error.c_str());
+            }
+        };
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto wallStart = Clock::now();

@@ -1,10 +1,12 @@
 #include "app/SceneRegistry.h"
 
 #include "app/DemoScene.h"
+#include "app/LotteryLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
-#include "core/TitleScene.h"
+#include "frontend/TitleAutoplayer.h"
+#include "frontend/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
 
@@ -20,11 +22,13 @@ constexpr float kPusherStep = 0.03f;
 std::vector<SceneEntry> AppScenes() {
     std::vector<SceneEntry> scenes;
     scenes.push_back({{static_cast<int>(SceneType::Start), "Start", BuildStartScene, kMenuStep}, {}});
-    scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep}, {}});
+    scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep},
+                      [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
+    scenes.push_back(LotteryLabSceneEntry());
     return scenes;
 }
 

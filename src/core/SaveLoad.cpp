@@ -1,7 +1,5 @@
 #include "core/SaveLoad.h"
 
-#include "online/CloudApp.h"
-
 #include <utility>
 
 #include "core/FadeManager.h"
@@ -57,22 +55,12 @@ void SaveLoad::Awake() {
     Engine::current().scenes().KeepAcrossLoads(root->gameObject());
     // A damaged settings file leaves no backup of the medal count; a fresh start then has 0.
     (void)settings_.Load();
-    // The ranking sign-in lives in the settings, so the player keeps one id per installation.
-    CloudApp::DefaultInstance().Configure(
-        store_.folder(),
-        {[this](const std::string& key) { return settings_.GetString(key).value_or(""); },
-         [this](const std::string& key, const std::string& value) { (void)settings_.SetString(key, value); }});
     StartRoutine(LoadFile());
     StartRoutine(PlayTime());
 }
 
 void SaveLoad::Start() {
     tamperDetector_.Start([this] { OnTampered(); });
-}
-
-void SaveLoad::OnDestroy() {
-    // The ranking client must not reach these settings once they are gone.
-    CloudApp::DefaultInstance().Configure(store_.folder(), {});
 }
 
 void SaveLoad::OnApplicationFocus(bool focus) {
@@ -108,6 +96,9 @@ void SaveLoad::ShowError(int no) {
 Routine<> SaveLoad::LoadFile() {
     for (int no = 0; no < RECORD_COUNT; ++no) {
         if (!LoadRecord(no)) ShowError(no);
+        // What the player file holds (or the fresh default) is the count the ledger starts from;
+        // a restore from the backup after a damaged file is then a change like any other.
+        if (no == MyDataNo) wallet.Open();
         co_await WaitUntil(
             [this, no] { return RecordLoaded(no) && !errorWindowRectTF->activeSelf(); });
     }
@@ -131,7 +122,9 @@ void SaveLoad::StartButtonPush() {
         (void)store_.Delete(name);
         record.loadFlag = true;
     });
-    if (errorDataNo == MyDataNo) mydata.SetHaveMedal(settings_.GetInt(HAVE_MEDAL).value_or(0));
+    if (errorDataNo == MyDataNo) {
+        wallet.SetBalance(WalletReason::CorruptFileRestore, settings_.GetInt(HAVE_MEDAL).value_or(0));
+    }
     errorWindowRectTF->SetActive(false);
     SoundManager::I()->SE_Play(SE_Code::ボタン, 1.0f);
 }
@@ -163,6 +156,13 @@ void SaveLoad::AllSave() {
     // would replace the very backup a damaged player file is restored from.
     if (mydata.loadFlag) (void)settings_.SetInt(HAVE_MEDAL, mydata.haveMedal);
     isSaving = false;
+}
+
+void SaveLoad::RecordSave(int no) {
+    if (tampered_) return;
+    WithRecord(*this, no, [this](const auto& record, std::string_view name) {
+        if (record.loadFlag) (void)store_.Save(name, WriteRecord(record));
+    });
 }
 
 void SaveLoad::OptionSave() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Wallet.h"
 #include "core/records/FieldData.h"
 #include "core/records/MyData.h"
 #include "core/records/OptionData.h"
@@ -63,6 +64,8 @@ public:
     StrikeData strikeData;
     OvercomeData overcomeData;
     VideoSlotData videoSlotData;
+    // The only way `mydata.haveMedal` changes.
+    Wallet wallet{mydata};
 
     GameObject* errorWindowRectTF = nullptr;  // the corrupt-file window, inactive while closed
     Text* errorText = nullptr;
@@ -76,6 +79,9 @@ public:
 
     void AllSave();
     void OptionSave();
+    // Writes one record (by its number) whatever scene is active, when it is loaded: for the
+    // pusher's records changed from another scene, which AllSave there leaves out.
+    void RecordSave(int no);
     void StartButtonPush();
     void CloseButtonPush();
 
@@ -87,7 +93,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool focus) override;
-    void OnDestroy() override;
 
 private:
     Routine<> LoadFile();

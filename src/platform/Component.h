@@ -7,6 +7,7 @@ namespace medal {
 class GameObject;
 class Transform;
 class Collider;
+struct Collision;
 
 // A piece of behaviour or data attached to a scene object. The engine calls the hooks; a component
 // never calls another's hooks itself.
@@ -34,7 +35,13 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    // Only for bodies with a collider that opted in (Collider::contactEvents).
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
     virtual void OnApplicationFocus(bool) {}
+    // The player is closing the app; sent before the focus loss that saves.
+    virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
     // Starts a timed routine owned by this component; it stops when the object is deactivated or

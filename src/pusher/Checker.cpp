@@ -13,7 +13,7 @@
 namespace medal {
 
 void Checker::OnTriggerEnter(Collider& other) {
-    GameObject& medal = other.gameObject();
+    GameObject& medal = other.bodyObject();
     if (!medal.CompareTag("Medal")) return;
     SaveLoad& save = *SaveLoad::I();
     // A pending jackpot payout stocks nothing; the gauges ignore the medal by themselves then.
@@ -23,7 +23,7 @@ void Checker::OnTriggerEnter(Collider& other) {
     }
     pmcGauge->GaugeUp();
     treasureChance->GaugeUp();
-    save.mydata.SetHaveMedal(save.mydata.HaveMedal() + save.optionData.pusherGameRate);
+    save.wallet.Credit(WalletReason::Checker, save.optionData.pusherGameRate);
     SoundManager::I()->SE_Play(SE_Code::メダルゲット, 0.35f);
     ++pusherMain->ledger.medalsChecker;
     medal.SetActive(false);

@@ -11,13 +11,13 @@
 namespace medal {
 
 void GetField::OnTriggerEnter(Collider& other) {
-    GameObject& piece = other.gameObject();
+    GameObject& piece = other.bodyObject();
     const bool front = piece.transform().position().z <= FRONT_Z;
     TableLedger& ledger = pusherMain->ledger;
     if (piece.CompareTag("Medal")) {
         if (front) {
             SaveLoad& save = *SaveLoad::I();
-            save.mydata.SetHaveMedal(save.mydata.HaveMedal() + save.optionData.pusherGameRate);
+            save.wallet.Credit(WalletReason::FrontWin, save.optionData.pusherGameRate);
             if (soundFrame <= SOUND_LIMIT) {
                 soundFrame += 1.0f;
                 SoundManager::I()->SE_Play(SE_Code::メダルゲット, 0.4f);

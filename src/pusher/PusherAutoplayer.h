@@ -1,7 +1,7 @@
 #pragma once
 #include <random>
 
-#include "app/Autoplayer.h"
+#include "core/Autoplayer.h"
 #include "platform/Math.h"
 
 namespace medal {
@@ -13,6 +13,7 @@ class PusherMain;
 // reports what the table took in and gave back.
 class PusherAutoplayer : public Autoplayer {
 public:
+    PusherAutoplayer();
     void Frame() override;
     void Report(nlohmann::json& report) override;
 
@@ -33,7 +34,7 @@ private:
     float aimDrift_ = 0.0f;
     bool patternChanged_ = false;
     int haveMedalStart_ = -1;
-    std::mt19937 random_{20240611u};
+    std::mt19937 random_;
 };
 
 }  // namespace medal

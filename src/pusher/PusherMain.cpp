@@ -3,6 +3,7 @@
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/Time.h"
 
 namespace medal {
@@ -10,6 +11,8 @@ namespace medal {
 namespace {
 constexpr float kPhysicsStep = 0.03f;  // seconds of game time per physics step at the table
 constexpr int kFeverBigWin = 1000;     // fever wins from here on get the second fever track
+constexpr int kRichMedals = 999999;    // medals held beyond this earn 大富豪
+constexpr int kLongPlaySeconds = 35999;  // play time beyond this (ten hours) earns まだ遊び足りない
 }  // namespace
 
 BGM_Code PusherMain::TableMusic(const PusherData& pusher) {
@@ -22,6 +25,12 @@ void PusherMain::Start() {
     const PusherData& pusher = SaveLoad::I()->pusherData;
     // A pending jackpot payout chooses its own music when it resumes.
     if (!pusher.jpFlag) SoundManager::I()->BGM_Play(TableMusic(pusher));
+    StartRoutine(Welcome());
+}
+
+Routine<> PusherMain::Welcome() {
+    co_await WaitWhile([] { return FadeManager::I()->fadeFlag; });
+    AchievementManager::I()->GetAchievement(Achievement::カルミナードへようこそ);
 }
 
 void PusherMain::Update() {
@@ -38,6 +47,10 @@ void PusherMain::Update() {
         }
         break;
     }
+    const MyData& data = SaveLoad::I()->mydata;
+    AchievementManager& achievements = *AchievementManager::I();
+    if (data.HaveMedal() > kRichMedals) achievements.GetAchievement(Achievement::大富豪);
+    if (data.playTime > kLongPlaySeconds) achievements.GetAchievement(Achievement::まだ遊び足りない);
 }
 
 }  // namespace medal

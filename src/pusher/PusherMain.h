@@ -84,10 +84,13 @@ public:
 
     EventRule& Rule(TableEvent e) { return eventRules[static_cast<std::size_t>(e)]; }
 
-    // Scene start: the table's physics step and its music.
+    // Scene start: the table's physics step and its music, and the welcome once the fade is over.
     void Start() override;
-    // The dispatcher.
+    // The dispatcher, then the achievements of the wallet and the play time.
     void Update() override;
+
+private:
+    Routine<> Welcome();
 };
 
 }  // namespace medal

@@ -43,6 +43,7 @@
 #include "pusher/StrayCatcher.h"
 #include "pusher/TablePool.h"
 #include "pusher/TouchArea.h"
+#include "pusher/TableControl.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/Windmill.h"
 #include "pusher/WalletText.h"
@@ -284,7 +285,9 @@ void BuildDropZones(Scene& scene, PusherMain& main, ClunStep& clunStep, const Pu
 
     GameObject& stray = scene.CreateObject("StrayCatcher");
     Trigger(stray, L.strayCatcher);
-    stray.AddComponent<StrayCatcher>().pusherMain = &main;
+    StrayCatcher& catcher = stray.AddComponent<StrayCatcher>();
+    catcher.pusherMain = &main;
+    catcher.floorY = L.strayCatcher.centre.y - L.strayCatcher.size.y * 0.5f;
 }
 
 void BuildWindmill(Scene& scene, const Looks& k, const PusherLayout& L) {
@@ -559,6 +562,7 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     Screen screen = BuildScreen(scene, slotStock, pmcGauge, clunStep);
     AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
     screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
+    autoEntry.gameObject().AddComponent<TableControl>().autoEntry = &autoEntry;
 
     CameraController& cameraController = cameraObject.AddComponent<CameraController>();
     cameraController.cameraPositions[static_cast<std::size_t>(CameraController::CameraPositionType::Pusher)] =

@@ -4,6 +4,7 @@
 
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/MenuBanner.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -15,6 +16,14 @@
 #include "pusher/PusherMain.h"
 
 namespace medal {
+
+namespace {
+// The pause menu stops the launcher: neither a held press nor auto entry shoots while it is open.
+bool MenuOpen() {
+    const MenuBanner* menu = MenuBanner::I();
+    return menu && menu->menuFlag;
+}
+}  // namespace
 
 void ShotMedal::PointerDown() {
     frame = 1.0f;  // the first medal leaves at once
@@ -37,10 +46,11 @@ void ShotMedal::Update() {
 
 bool ShotMedal::CanPay() const {
     const SaveLoad& save = *SaveLoad::I();
-    return save.mydata.HaveMedal() >= save.optionData.pusherGameRate;
+    return save.wallet.CanPay(save.optionData.pusherGameRate);
 }
 
 void ShotMedal::Shot() {
+    if (MenuOpen()) return;
     if (downFlag && !pusherMain->lotteryFlag) {
         frame = std::min(frame + Time::deltaTime(), 1.0f);
         if (CanPay() && frame > SHOT_INTERVAL) {
@@ -73,6 +83,8 @@ Routine<> ShotMedal::AutoEntryMedal(int entryValue) {
         Launch(x);
         co_await autoEntry.entryWait;
         if (pusherMain->lotteryFlag) break;
+        // A burst that the menu interrupts waits for it to close.
+        co_await WaitWhile(MenuOpen);
     }
     isAutoEntry = false;
 }
@@ -91,10 +103,11 @@ float ShotMedal::EquallyX(int entryValue, int index) {
 
 void ShotMedal::Launch(float sideways) {
     SaveLoad& save = *SaveLoad::I();
+    // Paid before the medal exists: a shot the wallet cannot pay never reaches the table.
+    if (!save.wallet.Pay(WalletReason::Shot, save.optionData.pusherGameRate)) return;
     throwPow.x = sideways;
     Rigidbody& medal = ObjectPooling::I()->CreateMedal(transform().position(), kIdentityRotation);
     medal.AddForce(throwPow, ForceMode::VelocityChange);
-    save.mydata.SetHaveMedal(save.mydata.HaveMedal() - save.optionData.pusherGameRate);
     SoundManager::I()->SE_Play(SE_Code::メダル発射, 0.75f);
     ++pusherMain->ledger.medalsShot;
     if (++shotCount > SHOTS_PER_SILVER - 1) {

@@ -8,7 +8,7 @@
 
 #include "app/SceneRegistry.h"
 #include "core/FadeManager.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/ui/RectTransform.h"
@@ -50,7 +50,7 @@ bool TempFolder::Has(std::string_view name) const { return std::filesystem::exis
 CoreFixture::CoreFixture(const std::filesystem::path& saveFolder, SceneType first) {
     Random::Seed(kSeed);
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
+    CreateResidentObject(saveFolder);
     engine_.scenes().LoadScene(static_cast<int>(first));
     engine_.scenes().ApplyPendingLoad();
 }
@@ -91,8 +91,21 @@ bool CoreFixture::ReachTitle() {
     return StepUntil([this] { return activeScene() == SceneType::Title && !FadeManager::I()->fadeFlag; });
 }
 
+bool CoreFixture::ReachIdleTitle() {
+    if (!ReachTitle()) return false;
+    const auto ready = [](std::string_view path) {
+        const GameObject* o = UiTestDriver::Find(path);
+        const Selectable* s = o ? o->GetComponent<Selectable>() : nullptr;
+        return s && o->activeInHierarchy() && s->IsInteractable();
+    };
+    // The daily event window opens by itself on the first visit of a run.
+    if (!StepUntil([&] { return ready("DaylyEventWindow/CloseButton") || ready("PusherButton"); }, 5.0f)) return false;
+    if (ready("DaylyEventWindow/CloseButton") && !Press("DaylyEventWindow/CloseButton").clicked) return false;
+    return StepUntil([&] { return ready("PusherButton"); }, 5.0f);
+}
+
 bool CoreFixture::ReachPusher() {
-    if (!Press("PusherButton").clicked) return false;
+    if (!ReachIdleTitle() || !Press("PusherButton").clicked) return false;
     return StepUntil([this] { return activeScene() == SceneType::Pusher && !FadeManager::I()->fadeFlag; });
 }
 
