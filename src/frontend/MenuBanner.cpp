@@ -1,6 +1,7 @@
 #include "frontend/MenuBanner.h"
 
 #include "ads/AdManager.h"
+#include "ads/RewardedVideo.h"
 #include "core/FadeManager.h"
 #include "core/NonAllocUtil.h"
 #include "core/PusherTable.h"
@@ -69,13 +70,18 @@ void MenuBanner::Update() {
 }
 
 void MenuBanner::BackKey() {
-    if (!bannerRectTF->activeSelf()) return;
+    // During a fade the scene changes under the menu: the load would set the game going again
+    // beneath a menu opened now.
+    if (!bannerRectTF->activeSelf() || FadeManager::I()->fadeFlag) return;
+    // A rewarded video owns the screen until it ends; the menu would open under it.
+    if (const RewardedVideo* video = RewardedVideo::Current(); video && video->IsShowing()) return;
     if (!menuFlag) {
         if (menuButton->IsInteractable()) MenuButtonPush();
         return;
     }
     // A window opened from the menu is closed by its own button first.
-    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf();
+    const bool windowOver = myData->windowRectTF->activeSelf() || option->windowRectTF->activeSelf() ||
+                            AchievementManager::I()->windowOpen();
     if (!windowOver && closeButton->IsInteractable()) CloseButtonPush();
 }
 

@@ -83,7 +83,7 @@ float OptionManager::ControlValue(int no, const OptionData& d) {
     switch (no) {
         case BgmVolume: return d.bgmVolume;
         case SeVolume: return d.seVolume;
-        case MedalDesign: return d.voiceVolume;
+        case MedalDesign: return static_cast<float>(d.medalDesign);
         case GoldInit: return static_cast<float>(d.goldJP_InitValue / 100);
         case SilverInit: return static_cast<float>(d.silverJP_InitValue / 100);
         case SuperInit: return static_cast<float>(d.superJP_InitValue / 100);
@@ -161,6 +161,11 @@ void OptionManager::SetControls() {
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         toggles[i]->SetIsOn(static_cast<int>(i) == options.medalDesign, false);
     }
+    // Until an item is chosen its label shows the stored value.
+    for (int no = 0; no < ITEM_COUNT; ++no) {
+        if (Text* label = valueTexts[static_cast<std::size_t>(no)]) label->SetText(ValueLabel(no, options));
+    }
+    slotProbabilityText->SetText(SlotProbabilityLabel(ControlValue(EdgeAngle, options)));
 }
 
 void OptionManager::ApplyFrameRate() const {
@@ -340,6 +345,12 @@ void OptionManager::OK_ButtonPush() {
     unlockOkButton->interactable = false;
     unlockCancelButton->interactable = false;
     SaveLoad& save = *SaveLoad::I();
+    const int cost = windowType == WindowType::JP_Init ? changeJP_Value : UNLOCK_COST;
+    // The OK button came alive only with enough medals; a wallet that cannot pay buys nothing.
+    if (!save.wallet.CanPay(cost)) {
+        CloseConfirmation(false);
+        return;
+    }
     if (windowType == WindowType::JP_Init) {
         PusherData& pusher = save.pusherData;
         const OptionData& options = save.optionData;

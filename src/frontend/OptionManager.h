@@ -72,7 +72,7 @@ public:
 
     // Lifts stored values below the floors above (and hues and volumes out of 0..1) back in range.
     static void ApplyFloors(OptionData& data);
-    // Where item `no`'s control stands for the options as they are.
+    // Where item `no`'s control stands for the options as they are (for item 2, the design chosen).
     static float ControlValue(int no, const OptionData& data);
     // Writes item `no`'s option from its control's value (not item 2, which reads the toggles).
     static void WriteOption(int no, float control, OptionData& data);

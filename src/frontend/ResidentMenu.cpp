@@ -28,7 +28,7 @@ namespace {
 
 // Layout of the resident menu, in design units (720 x 1280, origin at the centre).
 struct MenuLayout {
-    int canvasOrder = 900;  // above every scene, below the fade cover (1000)
+    int canvasOrder = 900;  // above every scene, below the achievements (920) and the fade cover (1000)
     Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
     Color panel{0.1f, 0.12f, 0.24f, 0.97f};
     Color button{0.22f, 0.32f, 0.6f, 1.0f};
@@ -51,7 +51,7 @@ struct MenuLayout {
     float revenueFontSize = 30.0f;
     Vec2 menuButtonPosition{-10.0f, 0.0f};  // from the right end
     Vec2 menuButtonSize{140.0f, 50.0f};
-    Vec2 topUpPosition{14.0f, 76.0f};  // from the bottom-left corner, just above the banner
+    Vec2 topUpPosition{14.0f, 76.0f};  // from the banner's bottom-left corner, just above it
     Vec2 topUpSize{260.0f, 64.0f};
     Color topUpColor{0.85f, 0.45f, 0.1f, 1.0f};
     const char* topUpLabel = "メダル補充 (300枚)";
@@ -185,7 +185,8 @@ void BuildBanner(GameObject& canvas, MenuBanner& menu) {
     open.onClick.AddListener([&menu] { menu.MenuButtonPush(); });
     menu.menuButton = &open;
 
-    Button& topUp = UiFactory::CreateButton(canvas, "ResetMedalButton",
+    // Part of the banner: hidden with it on the title.
+    Button& topUp = UiFactory::CreateButton(banner, "ResetMedalButton",
                                             UiRectSpec::Pinned({0.0f, 0.0f}, L.topUpPosition, L.topUpSize), L.topUpColor,
                                             L.topUpLabel, 28.0f);
     topUp.onClick.AddListener([&menu] { menu.ResetMedalButtonPush(); });

@@ -104,6 +104,8 @@ void TitleAutoplayer::AddOptionWalk() {
                 Then([this] {
                     if (!Interactable("UnlockWindow/CancelButton")) return false;
                     ++windowsOpened_;
+                    if (capture && !unlockCaptured_) capture("unlock");
+                    unlockCaptured_ = true;
                     return true;
                 });
                 Then([this] { return Tap("UnlockWindow/CancelButton"); });
@@ -214,8 +216,8 @@ void TitleAutoplayer::Report(nlohmann::json& report) {
     report["options_changed"] = ChangedFields(optionsAtStart_, save.optionData);
     report["optiondata_written"] = readable && stored == save.optionData;
     report["achievements_granted"] = granted;
-    report["scene_changes"] = sceneChanges_;
     report["interstitials_requested"] = AdManager::I()->interstitialRequests;
+    report["scene_changes"] = sceneChanges_;
     report["wallet_unaccounted"] = save.wallet.Unaccounted();
 }
 

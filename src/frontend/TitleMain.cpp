@@ -12,6 +12,7 @@
 #include "platform/WebOpener.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
 namespace medal {
@@ -60,7 +61,7 @@ Routine<> TitleMain::StartTitle() {
 }
 
 Routine<> TitleMain::TitleGlowAnimation() {
-    Image* glow = titleGlowImage;
+    Graphic* glow = titleGlowImage;
     Transform& tf = glow->gameObject().transform();
     TweenManager& tweens = TweenManager::I();
     glow_ = tweens.NewSequence()

@@ -11,6 +11,7 @@ namespace medal {
 
 class Button;
 class GameObject;
+class Graphic;
 class Image;
 
 // The title scene's director: the four game buttons, the daily event window that marks today's
@@ -38,7 +39,7 @@ public:
     GameObject* resetMedalRectTF = nullptr;
     Button* initButton = nullptr;
     Button* cancelButton = nullptr;
-    Image* titleGlowImage = nullptr;
+    Graphic* titleGlowImage = nullptr;  // an echo of the logo that swells and fades
     // Set once the daily event window has been shown in this run of the app.
     static inline bool firstShowFlag = false;
 

@@ -70,6 +70,18 @@ TEST(MenuBanner, TheTopUpIsOfferedBelowFiftyAndGivesExactlyThreeHundred) {
     EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
 }
 
+TEST(MenuBanner, TheTitleOffersNoTopUpAndEscOpensNoMenuThere) {
+    SaveFolder folder;
+    FrontFixture app(folder.path());
+    ASSERT_TRUE(app.ReachIdleTitle());
+    app.save().mydata.haveMedal = 10;
+    Input::PressKey(Key::Back);
+    app.StepFrames(2);
+    EXPECT_FALSE(FrontFixture::Active("ResetMedalButton"));
+    EXPECT_FALSE(Menu().menuFlag);
+    EXPECT_GT(Time::timeScale(), 0.0f);
+}
+
 TEST(MenuBanner, TheMenuPausesTheGameAndClosingRestoresTheOptionsSpeed) {
     InPusher p;
     p.app.save().optionData.gameSpeed = 1.5f;
@@ -112,6 +124,17 @@ TEST(MenuBanner, NeitherShootingNorAutoEntryRunsWhileTheMenuIsOpen) {
     EXPECT_EQ(p.app.save().mydata.haveMedal, before);
     ASSERT_TRUE(p.app.Press("MenuWindow/CloseButton"));
     EXPECT_TRUE(p.app.StepUntil([&] { return p.app.save().mydata.haveMedal < before; }, 10.0f)) << "auto entry goes on after";
+}
+
+TEST(MenuBanner, AutoEntryMakesWayForTheTablesAutoEntryWindow) {
+    InPusher p;
+    ASSERT_TRUE(p.app.OpenMenu());
+    ASSERT_TRUE(p.app.Press("MenuWindow/AutoEntryButton"));
+    EXPECT_TRUE(AutoEntry::I()->entryOptionFlag);
+    ASSERT_TRUE(p.app.StepUntil([] { return !MenuBanner::I()->menuFlag; }, 1.0f));
+    EXPECT_GT(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(p.app.PressWhenReady("AutoEntryWindow/SwitchButton", 1.0f));
+    EXPECT_TRUE(AutoEntry::I()->autoEntryFlag);
 }
 
 TEST(MenuBanner, BackToTitleSavesAndEmptiesTheTable) {

@@ -197,6 +197,26 @@ TEST(Options, ConfirmingANewEdgeInThePusherResetsTheTableAndLeavesForTheTitle) {
     EXPECT_EQ(o.StoredOptions()["edgeAngle"], 10);
 }
 
+TEST(Options, ConfirmingANewRateInAnotherSceneStaysThereAndSavesTheFreshTable) {
+    OptionsOpen o;
+    o.app.save().pusherData.clunStep = 2;
+    FadeManager::I()->activeScene = SceneType::Strike;
+    o.Move(14, 3.0f);
+    ASSERT_TRUE(o.app.Press("OptionWindow/CloseButton"));
+    ASSERT_TRUE(o.app.PressWhenReady("ChangeEdgeWindow/OkButton", 1.0f));
+    o.app.StepFrames(5);
+    EXPECT_FALSE(FadeManager::I()->fadeFlag) << "only the pusher scene is left for the title";
+    PusherData stored;
+    ASSERT_TRUE(ReadRecord(stored, o.folder.Read(SaveLoad::PUSHER_DATA)).ok()) << "written although AllSave left it out";
+    EXPECT_EQ(stored.clunStep, 0);
+    FieldData field;
+    ASSERT_TRUE(ReadRecord(field, o.folder.Read(SaveLoad::FIELD_DATA)).ok());
+    EXPECT_TRUE(field.m_pos.empty());
+    EXPECT_TRUE(field.b_pos.empty());
+    EXPECT_EQ(o.StoredOptions()["pusherGameRate"], 3);
+    FadeManager::I()->activeScene = SceneType::Pusher;
+}
+
 struct UnlockCase {
     int medals;
     bool bought;
@@ -227,6 +247,20 @@ TEST_P(Unlock, CostsThreeThousandMedalsAndIsSavedAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Medals, Unlock, ::testing::Values(UnlockCase{2999, false}, UnlockCase{3000, true},
                                                            UnlockCase{12000, true}));
+
+TEST(Options, AnItemBoughtInAnEarlierRunHasNoCover) {
+    SaveFolder folder;
+    folder.Write(SaveLoad::OPTION_DATA, R"({"unlockFlag":[false,true,false,false,false],"loadFlag":true})");
+    FrontFixture app(folder.path());
+    ASSERT_TRUE(app.ReachIdleTitle());
+    ASSERT_TRUE(app.ReachPusher());
+    ASSERT_TRUE(app.OpenMenu());
+    ASSERT_TRUE(app.OpenOptions());
+    ASSERT_TRUE(app.Press("OptionWindow/ItemButton (9)"));
+    EXPECT_FALSE(FrontFixture::Active("OptionWindow/Item (9)/LockObject"));
+    ASSERT_TRUE(app.Press("OptionWindow/ItemButton (8)"));
+    EXPECT_TRUE(FrontFixture::Active("OptionWindow/Item (8)/LockObject"));
+}
 
 TEST(Options, AJackpotResetCostsItsStartValue) {
     OptionsOpen o(2000);
