@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,35 +87,47 @@ TEST_F(HouseAdvertShow, SkippedItFinishesSkippedAndTheGamesMusicCarriesOn) {
 }
 
 TEST_F(HouseAdvertShow, ShowsOnlyModesTheAppHasInTurn) {
-    // The modes whose scenes this build registers, shown one after another, and nothing else.
-    const auto showRound = [this] {
-        std::set<std::string> shown;
-        for (std::size_t i = 0; i < advert().showcases.size(); ++i) {
+    const auto shownScene = [this] {
+        return std::string(advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene);
+    };
+    // The modes whose scenes the app has now, in showcase order; the games' own scenes join
+    // the app one by one, so the test reads them from the app rather than naming them.
+    const auto modesWithScenes = [this] {
+        std::vector<std::string> modes;
+        for (const auto& showcase : advert().showcases) {
+            if (app.engine().scenes().Info(showcase.scene)) modes.emplace_back(showcase.scene);
+        }
+        return modes;
+    };
+    const auto showRound = [&] {
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < modesWithScenes().size(); ++i) {
             video->Show(RewardedVideo::PLACEMENT_ID);
-            const std::string_view scene = advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene;
-            EXPECT_NE(app.engine().scenes().Info(scene), nullptr) << scene;
-            shown.emplace(scene);
+            shown.push_back(shownScene());
             advert().SkipButtonPush();
         }
         return shown;
     };
-    const auto registered = [this] {
-        std::set<std::string> names;
-        for (const HouseAdvert::Showcase& showcase : advert().showcases) {
-            if (app.engine().scenes().Info(showcase.scene)) names.emplace(showcase.scene);
-        }
-        return names;
-    };
-    EXPECT_EQ(showRound(), registered());
-    EXPECT_TRUE(registered().count("Pusher"));
-    const bool hadStrike = registered().count("Strike") > 0;
-    if (!hadStrike) app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
-    EXPECT_TRUE(registered().count("Strike"));
-    EXPECT_EQ(showRound(), registered());
+    const std::vector<std::string> before = modesWithScenes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), "Pusher");
+    std::vector<std::string> round = showRound();
+    std::sort(round.begin(), round.end());
+    std::vector<std::string> expected = before;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(round, expected) << "one round shows every mode that has its scene, each once";
+
+    if (!app.engine().scenes().Info("Strike")) app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
+    round = showRound();
+    EXPECT_NE(std::find(round.begin(), round.end(), "Strike"), round.end()) << "a mode whose scene arrives joins the turns";
+    EXPECT_EQ(offer.finishes.size(), before.size() + modesWithScenes().size());
 }
 
 TEST_F(HouseAdvertShow, WithNoModeToShowItIsNotReady) {
-    advert().showcases.clear();  // no mode of the app left to show
+    // Every mode whose scene the app has (the pusher's, and the games' as they arrive).
+    std::erase_if(advert().showcases, [this](const HouseAdvert::Showcase& showcase) {
+        return app.engine().scenes().Info(showcase.scene) != nullptr;
+    });
     EXPECT_FALSE(video->IsReady());
     video->Show(RewardedVideo::PLACEMENT_ID);
     app.StepFrames(1);
