@@ -23,6 +23,7 @@ void Report(benchmark::State& state, OvercomeSimulator::Options options) {
     state.counters["return_se"] = f.returnSe * 100.0;
     state.counters["games"] = static_cast<double>(f.games);
     state.counters["rush_chances"] = static_cast<double>(f.rushChances);
+    state.counters["hold_share"] = static_cast<double>(f.holds) / static_cast<double>(f.games);
     state.counters["rush_repeats_max"] = f.rushRepeatsMax;
 }
 

@@ -37,12 +37,14 @@ struct OvercomeLayout {
 
     // First stage: a row of bins that slides along x on its curve (x = curve x 0.24).
     Vec3 firstStageCentre{0.0f, 0.8f, 1.0f};
+    // Kinds set against the shares the slide gives each bin (the drop lands most often in the
+    // bins under it at the slide's ends), for a return near 90 %: see the SideGameReturns bench.
     std::array<StagePocket, 7> firstStagePockets{{{Odds::Out},
                                                   {Odds::Hold, 0},
-                                                  {Odds::_X1},
                                                   {Odds::_1stNext},
+                                                  {Odds::_X1},
                                                   {Odds::Hold, 1},
-                                                  {Odds::_Xhatena},
+                                                  {Odds::Out},
                                                   {Odds::Hold, 2}}};
     float binWidth = 0.1f;      // centre to centre
     float binDepth = 0.1f;      // along z
@@ -61,7 +63,7 @@ struct OvercomeLayout {
     Vec3 secondStageCentre{0.0f, 0.45f, 0.95f};
     Vec3 secondStageSize{1.3f, 0.02f, 0.5f};
     float secondStageWallHeight = 0.08f;
-    std::array<StagePocket, 5> secondStagePockets{{{Odds::Out}, {Odds::_X2}, {Odds::_2ndNext}, {Odds::_X3}, {Odds::Out}}};
+    std::array<StagePocket, 5> secondStagePockets{{{Odds::Out}, {Odds::_Xhatena}, {Odds::_2ndNext}, {Odds::_X2}, {Odds::Out}}};
     float secondBinDepth = 0.1f;
     // Under the board: catches what the next pockets let through and what leaves the field.
     Vec3 catchFloorCentre{0.0f, 0.1f, 0.9f};
@@ -93,8 +95,8 @@ struct OvercomeLayout {
     float nailCircle = 0.55f;
 
     // Camera poses (position, Euler degrees) of the three stages.
-    std::array<Vec3, 3> cameraPositions{Vec3{0.0f, 1.35f, -0.25f}, Vec3{0.0f, 1.15f, 0.15f}, Vec3{0.0f, 2.0f, 1.3f}};
-    std::array<Vec3, 3> cameraEulers{Vec3{28.0f, 0.0f, 0.0f}, Vec3{45.0f, 0.0f, 0.0f}, Vec3{52.0f, 0.0f, 0.0f}};
+    std::array<Vec3, 3> cameraPositions{Vec3{0.0f, 1.9f, 0.25f}, Vec3{0.0f, 1.5f, 0.45f}, Vec3{0.0f, 1.55f, 1.4f}};
+    std::array<Vec3, 3> cameraEulers{Vec3{58.0f, 0.0f, 0.0f}, Vec3{64.0f, 0.0f, 0.0f}, Vec3{50.0f, 0.0f, 0.0f}};
     float cameraFov = 50.0f;
     Vec3 lightEuler{55.0f, 20.0f, 0.0f};
 

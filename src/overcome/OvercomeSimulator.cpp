@@ -95,6 +95,7 @@ OvercomeSimulator::Figures OvercomeSimulator::Run(long long games, int batches) 
         for (long long g = 0; g < perBatch; ++g) {
             const OvercomeGameResult game = PlayGame();
             win += game.multiplier;
+            if (game.hold) ++f.holds;
             if (game.rush) {
                 ++f.rushChances;
                 f.rushRepeatsMax = std::max(f.rushRepeatsMax, game.rushRepeats);

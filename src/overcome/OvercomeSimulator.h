@@ -52,6 +52,7 @@ public:
         double returnRate = 0.0;   // win over stake
         double returnSe = 0.0;     // standard error of returnRate, from batch means
         long long rushChances = 0;
+        long long holds = 0;
         int rushRepeatsMax = 0;
     };
 

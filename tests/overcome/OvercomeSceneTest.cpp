@@ -50,7 +50,7 @@ protected:
 };
 
 constexpr const char* kHold0 = "1stStage/Pocket1";
-constexpr const char* kX1 = "1stStage/Pocket2";
+constexpr const char* kX1 = "1stStage/Pocket3";
 constexpr const char* kOut = "1stStage/Pocket0";
 
 TEST_F(OvercomeScene, AHoldKeepsTheBallAndGivesTheBetBack) {
