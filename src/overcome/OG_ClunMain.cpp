@@ -16,6 +16,7 @@
 #include "platform/Transform.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 
 namespace medal {
 
@@ -61,6 +62,7 @@ Routine<> OG_ClunMain::StartClunLottery() {
     const int balls = OvercomeRules::ClunBalls(held, DaylyEvent::I()->Bonus().overcomeClunExtraBalls);
     OG_UI::PlayLabel(*overcomeMain->og_UI->ballCountText, "ボール\n" + std::to_string(balls) + "個で挑戦!");
     co_await Wait(4.0f);
+    overcomeMain->og_UI->ballCountText->gameObject().SetActive(false);
 
     for (int i = 0; i < balls; ++i) {
         useClunBallList.emplace_back(LaunchBall(RESCUE_AFTER));

@@ -53,6 +53,10 @@ void OG_UI::StartButtonPush() {
 }
 
 void OG_UI::ShowGameStart() {
+    // The last game's announcements leave the screen to the new one.
+    for (Text* label : {pocketResultText, ballCountText, clunTotalText, repeatText, rushEndText}) {
+        label->gameObject().SetActive(false);
+    }
     totalBetText->SetText("BET " + std::to_string(overcomeMain->totalBet));
     multiplierText->SetText("x0");
     totalWinText->SetText("0");

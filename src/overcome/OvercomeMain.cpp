@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "frontend/AchievementManager.h"
 #include "frontend/MenuBanner.h"
+#include "online/RankingUploader.h"
 #include "overcome/OG_CameraMove.h"
 #include "overcome/OG_ClunMain.h"
 #include "overcome/OG_UI.h"
@@ -29,6 +30,7 @@ constexpr int kRichPlayer = 999999;          // more medals than this unlock 大
 constexpr int kLongPlay = 35999;             // seconds of play after which まだ遊び足りない unlocks
 constexpr int kFeverMultiplier = 100;
 constexpr int kOutsInARow = 4;               // more outs in a row than this unlock OUTに愛される
+constexpr int kUploadMultiplier = 30;        // a game of this multiplier or more goes into the ranking
 }  // namespace
 
 void OvercomeMain::Start() {
@@ -231,9 +233,12 @@ Routine<> OvercomeMain::GameEnd(bool adFlg) {
     if (my.haveMedal > kRichPlayer) achievements.GetAchievement(Achievement::大富豪);
     if (my.playTime > kLongPlay) achievements.GetAchievement(Achievement::まだ遊び足りない);
     SaveLoad::I()->AllSave();
+    if (!my.userName.empty() && multiplier >= kUploadMultiplier) {
+        rankingUploader->StartRoutine(rankingUploader->StartUploadData());
+        co_await WaitWhile([this] { return rankingUploader->uploadFlg; });
+    }
     if (adFlg) AdManager::I()->ShowInterstitial();
     og_UI->ShowBetControls();
-    co_return;
 }
 
 }  // namespace medal

@@ -16,6 +16,7 @@ class GameObject;
 class OG_CameraMove;
 class OG_ClunMain;
 class OG_UI;
+class RankingUploader;
 class Rigidbody;
 
 // The overcome game's director: slides the first stage and sways the second every physics step,
@@ -28,6 +29,7 @@ public:
     OG_CameraMove* cameraMove = nullptr;
     OG_ClunMain* clunMain = nullptr;
     OG_UI* og_UI = nullptr;
+    RankingUploader* rankingUploader = nullptr;  // puts a game of x30 or more into the ranking
     Prefab ballBody;          // the ball: a physics ball tagged "LotteryBall", built at the shooting point
     Vec3 shootPoint{0.0f};
     std::vector<Vec3> holdPlaces;  // where each hold pocket's ball rests, in the first stage's axes

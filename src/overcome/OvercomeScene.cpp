@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/CameraAspect.h"
+#include "online/RankingUploader.h"
+#include "online/RankingWindows.h"
 #include "overcome/OG_CameraMove.h"
 #include "overcome/OG_ClunMain.h"
 #include "overcome/OG_ClunTrigger.h"
@@ -239,12 +241,12 @@ void AddClunPocket(Scene& scene, GameObject& dish, OG_ClunMain& clun, RushChance
         trigger.triggerType = type;
         trigger.odds = odds;
     }
-    // A lamp in the pocket's colour on the dish's rim side of the pocket.
+    // The pocket's floor lit in the colour of its kind in the lottery.
     GameObject& lamp = scene.CreateObject("ClunLamp", &dish.transform());
-    lamp.transform().localPosition = Vec3(std::cos(angle), 0.0f, std::sin(angle)) * (P.outerRadius + 0.04f) +
-                                     Vec3(0.0f, -L.clunBowlDepth + 0.01f, 0.0f);
+    lamp.transform().localPosition = Vec3(std::cos(angle), 0.0f, std::sin(angle)) * midRadius + Vec3(0.0f, pocketFloor + 0.004f, 0.0f);
     lamp.transform().localRotation = FacingOut(angle);
-    lamp.AddComponent<MeshRenderer>(MeshFactory::Box({0.02f, 0.012f, hollow * 0.8f}), KindMaterial(L.clunKinds[i]));
+    lamp.AddComponent<MeshRenderer>(MeshFactory::Box({(P.outerRadius - P.innerRadius) * 0.8f, 0.006f, hollow * 0.8f}),
+                                    KindMaterial(L.clunKinds[i]));
 }
 
 void AddClun(Scene& scene, OvercomeMain& main, OG_ClunMain& clun, RushChance& rush, const Looks& k) {
@@ -319,6 +321,10 @@ Text& AnimatedLabel(GameObject& parent, const char* name, Vec2 at, float fontSiz
 void AddScreen(Scene& scene, OvercomeMain& main, OG_UI& ui, RushChance& rush, RushChanceRewardAd& reward) {
     GameObject& root = UiFactory::CreateCanvas(scene, "OvercomeCanvas").gameObject();
     ui.overcomeMain = &main;
+    main.rankingUploader = &BuildRankingUploader(root, RankingType::OVERCOMEGAME);
+    main.rankingUploader->scoreSource = [&main] {
+        return RankingScore::Overcome(main.totalWin, main.totalBet, static_cast<float>(main.multiplier));
+    };
     ui.totalBetText = &Label(root, "TotalBetText", {-230.0f, 470.0f}, {240.0f, 60.0f}, "BET 0", 32.0f);
     ui.multiplierText = &Label(root, "MultiplierText", {0.0f, 470.0f}, {240.0f, 70.0f}, "x0", 48.0f, kGold);
     ui.holdText = &Label(root, "HoldText", {230.0f, 470.0f}, {200.0f, 90.0f}, "HOLD\n0", 30.0f, {0.5f, 0.7f, 1.0f, 1.0f});
