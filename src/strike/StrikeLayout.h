@@ -14,7 +14,7 @@ namespace medal {
 struct StrikeLayout {
     float fixedStep = 0.01f;
     Vec3 gravity{0.0f, -6.54f, 0.0f};
-    float tiltDegrees = 8.0f;
+    float tiltDegrees = 5.0f;
 
     // The board's face.
     float halfWidth = 0.30f;
@@ -51,10 +51,10 @@ struct StrikeLayout {
     float nailPitch = 0.09f;
     std::array<float, 3> nailRowsZ{0.62f, 0.27f, 0.05f};
 
-    float bumperRadius = 0.032f;
+    float bumperRadius = 0.04f;
     float bumperHeight = 0.04f;
     std::array<Vec3, 7> bumpersAt{Vec3{-0.14f, 0.0f, 0.16f}, Vec3{0.14f, 0.0f, 0.16f}, Vec3{0.0f, 0.0f, 0.30f},
-                                  Vec3{-0.09f, 0.0f, -0.06f}, Vec3{0.09f, 0.0f, -0.06f}, Vec3{0.0f, 0.0f, 0.06f},
+                                  Vec3{-0.075f, 0.0f, -0.19f}, Vec3{0.075f, 0.0f, -0.19f}, Vec3{0.0f, 0.0f, -0.09f},
                                   Vec3{-0.21f, 0.0f, 0.36f}};
 
     // The funnel over the foot, and the out lanes beside it.
@@ -63,19 +63,23 @@ struct StrikeLayout {
     float funnelInnerX = 0.13f;
     float outLaneWidth = 0.05f;
 
-    // The out-block row across the foot: 6 groups of 4 blocks side by side, the out field behind it.
+    // The foot: a low wall with 6 out lanes, each shut by a group of 4 blocks side by side; the
+    // out field lies behind. A ball gets through a lane only where 3 neighbouring blocks of its
+    // group are broken (the 4th brings every block back).
+    std::array<float, 6> outLanesX{-0.25f, -0.16f, -0.07f, 0.07f, 0.16f, 0.25f};
+    float outLaneGap = 0.054f;
     float blockRowZ = -0.43f;
     float blockDepth = 0.02f;
     float blockHeight = 0.035f;
 
     // The clun switches: cups open up the slope, their mouth shut by a bonus block until the bonus
     // route opens; the cup's back wall is the switch.
-    std::array<Vec3, 2> cupsAt{Vec3{-0.187f, 0.0f, 0.52f}, Vec3{0.187f, 0.0f, -0.12f}};  // red, blue
-    float cupWidth = 0.056f;
+    std::array<Vec3, 2> cupsAt{Vec3{-0.187f, 0.0f, -0.12f}, Vec3{0.187f, 0.0f, -0.12f}};  // red, blue
+    float cupWidth = 0.07f;
     float cupDepth = 0.05f;
 
     // The dishes, in world positions, where the clun cameras look.
-    std::array<Vec3, 2> dishesAt{Vec3{-0.187f, -0.15f, 1.11f}, Vec3{0.187f, -0.35f, -1.065f}};
+    std::array<Vec3, 2> dishesAt{Vec3{-0.187f, -0.35f, 1.275f}, Vec3{0.187f, -0.35f, -1.065f}};
     PocketRingShape pockets{0.055f, 0.115f, 8, 0.7f, 0.03f, 0.02f, 0.008f, 4, 0.01f};
     float bowlRadius = 0.15f;
     float bowlDepth = 0.05f;
@@ -94,10 +98,10 @@ struct StrikeLayout {
 
     // What each dish's pockets pay, round the dish.
     std::array<std::array<ClunOdds, 8>, 2> pocketOdds{{
-        {ClunOdds::RedBonus, ClunOdds::WIN25, ClunOdds::BallPlus, ClunOdds::WIN50, ClunOdds::BlockWinUP,
-         ClunOdds::WIN25, ClunOdds::BlockRecover, ClunOdds::WIN50},
-        {ClunOdds::BlueBonus, ClunOdds::WIN25, ClunOdds::BallPlus, ClunOdds::WIN50, ClunOdds::BlockWinUP,
-         ClunOdds::WIN25, ClunOdds::BlockRecover, ClunOdds::WIN50},
+        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlockWinUP, ClunOdds::RedBonus,
+         ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlockRecover},
+        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlockWinUP, ClunOdds::BlueBonus,
+         ClunOdds::WIN25, ClunOdds::BallPlus, ClunOdds::WIN50},
     }};
 };
 

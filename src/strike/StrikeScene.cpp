@@ -276,12 +276,17 @@ void AddGlass(Build& b) {
 
 void AddOutBlocks(Build& b) {
     const StrikeLayout& L = b.L;
-    const int count = kStrikeBlockGroups * kStrikeBlocksPerGroup;
-    const float width = 2.0f * L.halfWidth / static_cast<float>(count);
+    const float width = L.outLaneGap / static_cast<float>(kStrikeBlocksPerGroup);
+    const float y = L.blockHeight * 0.5f - 0.01f;
+    float postFrom = -L.halfWidth;
     for (int g = 0; g < kStrikeBlockGroups; ++g) {
+        const float laneX = L.outLanesX[static_cast<std::size_t>(g)];
+        const float laneFrom = laneX - L.outLaneGap * 0.5f;
+        Solid(b.scene, &b.board, "FootPost", {(postFrom + laneFrom) * 0.5f, y, L.blockRowZ}, {laneFrom - postFrom, L.blockHeight, L.blockDepth},
+              b.looks.wall);
+        postFrom = laneFrom + L.outLaneGap;
         for (int k = 0; k < kStrikeBlocksPerGroup; ++k) {
-            const int n = g * kStrikeBlocksPerGroup + k;
-            const Vec3 at{-L.halfWidth + width * (static_cast<float>(n) + 0.5f), L.blockHeight * 0.5f - 0.01f, L.blockRowZ};
+            const Vec3 at{laneFrom + width * (static_cast<float>(k) + 0.5f), y, L.blockRowZ};
             GameObject& holder = b.scene.CreateObject("OutBlock", &b.board);
             OutBlock& block = holder.AddComponent<OutBlock>();
             GameObject& solid = Solid(b.scene, &b.board, "Block", at, {width * 0.96f, L.blockHeight, L.blockDepth}, b.looks.blueBlock);
@@ -296,10 +301,11 @@ void AddOutBlocks(Build& b) {
             solid.AddComponent<OutBlockContact>().outBlock = &block;
             b.main.outBlockGroups[static_cast<std::size_t>(g)].outBlocks[static_cast<std::size_t>(k)] = &block;
         }
-        const float groupX = -L.halfWidth + width * kStrikeBlocksPerGroup * (static_cast<float>(g) + 0.5f);
         b.main.blockRecoverEffects[static_cast<std::size_t>(g)] =
-            &Burst(b.scene, &b.board, "RecoverEffect", {groupX, 0.02f, L.blockRowZ}, ParticleEmitter::Confetti());
+            &Burst(b.scene, &b.board, "RecoverEffect", {laneX, 0.02f, L.blockRowZ}, ParticleEmitter::Confetti());
     }
+    Solid(b.scene, &b.board, "FootPost", {(postFrom + L.halfWidth) * 0.5f, y, L.blockRowZ}, {L.halfWidth - postFrom, L.blockHeight, L.blockDepth},
+          b.looks.wall);
     GameObject& field = b.scene.CreateObject("OutField", &b.board);
     const float back = L.blockRowZ - L.blockDepth * 0.5f - 0.005f;
     field.transform().localPosition = {0.0f, 0.02f, (back + L.footZ) * 0.5f};
