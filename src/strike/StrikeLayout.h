@@ -65,16 +65,17 @@ struct StrikeLayout {
 
     // The foot: a low wall with 6 out lanes, each shut by a group of 4 blocks side by side; the
     // out field lies behind. A ball gets through a lane only where 3 neighbouring blocks of its
-    // group are broken (the 4th brings every block back).
-    std::array<float, 6> outLanesX{-0.25f, -0.16f, -0.07f, 0.07f, 0.16f, 0.25f};
-    float outLaneGap = 0.054f;
+    // group are broken (the 4th brings every block back). The middle, where the turntable throws
+    // balls down, is wall.
+    std::array<float, 6> outLanesX{-0.26f, -0.185f, -0.11f, 0.11f, 0.185f, 0.26f};
+    float outLaneGap = 0.07f;
     float blockRowZ = -0.43f;
     float blockDepth = 0.02f;
     float blockHeight = 0.035f;
 
     // The clun switches: cups open up the slope, their mouth shut by a bonus block until the bonus
     // route opens; the cup's back wall is the switch.
-    std::array<Vec3, 2> cupsAt{Vec3{-0.187f, 0.0f, -0.12f}, Vec3{0.187f, 0.0f, -0.12f}};  // red, blue
+    std::array<Vec3, 2> cupsAt{Vec3{-0.245f, 0.0f, -0.08f}, Vec3{0.245f, 0.0f, -0.08f}};  // red, blue
     float cupWidth = 0.07f;
     float cupDepth = 0.05f;
 
@@ -98,10 +99,10 @@ struct StrikeLayout {
 
     // What each dish's pockets pay, round the dish.
     std::array<std::array<ClunOdds, 8>, 2> pocketOdds{{
-        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlockWinUP, ClunOdds::RedBonus,
-         ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlockRecover},
-        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlockWinUP, ClunOdds::BlueBonus,
-         ClunOdds::WIN25, ClunOdds::BallPlus, ClunOdds::WIN50},
+        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
+         ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockRecover},
+        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::BlockWinUP,
+         ClunOdds::WIN50, ClunOdds::BlueBonus, ClunOdds::WIN25},
     }};
 };
 

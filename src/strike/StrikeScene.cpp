@@ -322,7 +322,7 @@ void AddChute(Build& b, const Vec3& from, const Vec3& to) {
     const Vec3 d = to - from;
     const float length = glm::length(d);
     const float pitch = std::asin(-d.y / length) * kRadToDeg;
-    const float yaw = d.z >= 0.0f ? 0.0f : 180.0f;
+    const float yaw = std::atan2(d.x, d.z) * kRadToDeg;
     GameObject& chute = b.scene.CreateObject("Chute");
     chute.transform().localPosition = (from + to) * 0.5f;
     chute.transform().SetLocalEulerAngles({pitch, yaw, 0.0f});
@@ -432,7 +432,7 @@ void AddClun(Build& b, int which, StrikeClun*& slot, GameObject& labels, Camera&
     const Vec3 dish = L.dishesAt[static_cast<std::size_t>(which)];
     // A ball put back from the dish falls from the switch effect, 0.05 below it, onto the chute.
     clun.switchEffect = &Burst(b.scene, nullptr, "SwitchEffect", cupWorld + Vec3{0.0f, 0.02f, 0.0f}, ParticleEmitter::Sparks());
-    const Vec3 towardsCup = glm::normalize(Vec3{0.0f, 0.0f, cupWorld.z - dish.z});
+    const Vec3 towardsCup = glm::normalize(Vec3{cupWorld.x - dish.x, 0.0f, cupWorld.z - dish.z});
     AddChute(b, cupWorld - Vec3{0.0f, L.chuteDrop, 0.0f},
              dish + towardsCup * (L.bowlRadius * 0.45f) + Vec3{0.0f, L.ringHeight + 0.02f, 0.0f});
     AddDish(b, clun, which, labels, camera);

@@ -250,11 +250,19 @@ public:
         if (listener == &l) listener = nullptr;
     }
     bool IsReady() const override { return ready; }
-    void Show(std::string_view) override { ++shows; }
-    void Finish(ShowResult result) { listener->OnVideoFinish(RewardedVideo::PLACEMENT_ID, result); }
+    bool IsShowing() const override { return showing; }
+    void Show(std::string_view) override {
+        ++shows;
+        showing = true;
+    }
+    void Finish(ShowResult result) {
+        showing = false;
+        listener->OnVideoFinish(RewardedVideo::PLACEMENT_ID, result);
+    }
 
     RewardedVideoListener* listener = nullptr;
     bool ready = true;
+    bool showing = false;
     int shows = 0;
 };
 
