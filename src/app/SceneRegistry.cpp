@@ -3,6 +3,7 @@
 #include "app/AdvertPreview.h"
 #include "app/DemoScene.h"
 #include "app/LotteryLabScene.h"
+#include "app/RankingLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -13,6 +14,8 @@
 #include "strike/StrikeAutoplayer.h"
 #include "strike/StrikeLayout.h"
 #include "strike/StrikeScene.h"
+#include "videoslot/VideoSlotAutoplayer.h"
+#include "videoslot/VideoSlotScene.h"
 
 namespace medal {
 
@@ -33,10 +36,13 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back({{static_cast<int>(SceneType::Strike), "Strike", [](Scene& scene) { BuildStrikeScene(scene); },
                        StrikeLayout{}.fixedStep},
                       [] { return std::make_unique<StrikeAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
+                      [] { return std::make_unique<VideoSlotAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(AdvertPreviewSceneEntry());
     scenes.push_back(LotteryLabSceneEntry());
+    scenes.push_back(RankingLabSceneEntry());
     return scenes;
 }
 

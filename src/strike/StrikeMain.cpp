@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "frontend/AchievementManager.h"
 #include "frontend/MenuBanner.h"
+#include "online/RankingUploader.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -248,7 +249,11 @@ Routine<> StrikeMain::GameEnd() {
     GrantWalletAndPlayTime(data);
     if (totalWin / stake() >= kFeverRatio) AchievementManager::I()->GetAchievement(Achievement::ストライクフィーバー);
     save.AllSave();
-    if (win / stake() > kUploadRatio && !data.userName.empty()) ++tally.uploadsDue;
+    if (win / stake() > kUploadRatio && !data.userName.empty()) {
+        ++tally.uploadsDue;
+        rankingUploader->StartRoutine(rankingUploader->StartUploadData());
+        co_await WaitWhile([this] { return rankingUploader->uploadFlg; });
+    }
     if (bonusOpened) {
         bonusOpened = false;
         if (++adCount > kInterstitialEvery) {

@@ -16,6 +16,7 @@ class GameObject;
 class Material;
 class OutBlock;
 class ParticleEmitter;
+class RankingUploader;
 class Rigidbody;
 class StrikeClun;
 class StrikeGameRewardAd;
@@ -54,6 +55,7 @@ public:
     StrikeClun* strikeRedClun = nullptr;
     StrikeClun* strikeBlueClun = nullptr;
     StrikeGameRewardAd* strikeGameRewardAd = nullptr;
+    RankingUploader* rankingUploader = nullptr;  // puts a win above 9 stakes into the ranking
     Rigidbody* turntableBody = nullptr;
     Rigidbody* nailAnchorBody = nullptr;
     Rigidbody* ballBody = nullptr;  // the inactive template: where and which way balls are launched

@@ -7,6 +7,9 @@
 #include "core/CameraAspect.h"
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
+#include "online/RankingUploader.h"
+#include "online/RankingBoard.h"
+#include "online/RankingWindows.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
@@ -66,6 +69,7 @@ struct ScreenLayout {
     Vec2 messageAt{0.0f, 120.0f};
     Vec2 adButtonAt{250.0f, -500.0f};
     Vec2 rewardCountAt{120.0f, -500.0f};
+    Vec2 rankingButtonAt{-290.0f, -500.0f};
 };
 constexpr ScreenLayout kScreen{};
 
@@ -549,6 +553,13 @@ void BuildScreen(Scene& scene, StrikeMain& main, StrikeUI& ui, StrikeGameRewardA
     offer.showButton->onClick.AddListener([&offer] { offer.ShowButtonPush(); });
     offer.cancelButton->onClick.AddListener([&offer] { offer.CloseButtonPush(); });
     window.transform().localScale = Vec3{0.0f};
+
+    RankingBoard& board = BuildRankingBoard(root, RankingType::STRIKEGAME);
+    UiFactory::CreateButton(root, "RankingButton", UiRectSpec::At(S.rankingButtonAt, {100.0f, 70.0f}), {0.55f, 0.35f, 0.15f, 1.0f}, "RANK",
+                            28.0f)
+        .onClick.AddListener([&board] { board.ShowWindow(); });
+    main.rankingUploader = &BuildRankingUploader(root, RankingType::STRIKEGAME);
+    main.rankingUploader->scoreSource = [&main] { return RankingScore::Strike(main.totalWin, main.betLV); };
 }
 
 }  // namespace

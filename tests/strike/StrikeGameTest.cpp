@@ -3,6 +3,7 @@
 #include "StrikeSceneFixture.h"
 #include "ads/AdManager.h"
 #include "ads/RewardedVideo.h"
+#include "online/RankingUploader.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/Rigidbody.h"
@@ -308,8 +309,11 @@ TEST_P(UploadThreshold, AWinAboveNineStakesWithANameGoesToTheRanking) {
     strike.save().mydata.userName = "player";
     main().betLV = GetParam().betLV;
     main().AddWin(GetParam().totalWin);
-    EndGame();
+    main().StartRoutine(main().GameEnd());
+    strike.StepFrames(static_cast<int>(3.5f / StrikeSceneFixture::kFrame));
     EXPECT_EQ(main().tally.uploadsDue, GetParam().due ? 1 : 0);
+    EXPECT_EQ(main().rankingUploader->uploadFlg, GetParam().due);
+    EXPECT_EQ(main().ending(), GetParam().due) << "the bet controls come back once the upload window has closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, UploadThreshold,
