@@ -20,6 +20,7 @@ namespace {
 constexpr int kSettleFrames = 6;           // a click settles before the next press
 constexpr double kBoardShotAfter = 8.0;    // seconds into the first game: balls among the bumpers
 constexpr double kDishShotAfter = 6.5;     // seconds after a switch hit: the ball is on the dish
+constexpr double kMaxWinShotAfter = 2.0;   // the max-win text has popped in
 
 StrikeMain* Director() {
     Scene* scene = Engine::current().scenes().activeScene();
@@ -61,7 +62,12 @@ void StrikeAutoplayer::Frame() {
     } else {
         clunSince_ = -1.0;
     }
-    if (Shown("MaxWinText")) Capture("strike_max_win", maxWinShot_);
+    if (Shown("MaxWinText")) {
+        if (maxWinSince_ < 0.0) maxWinSince_ = Time::time();
+        if (Time::time() - maxWinSince_ > kMaxWinShotAfter) Capture("strike_max_win", maxWinShot_);
+    } else {
+        maxWinSince_ = -1.0;
+    }
     if (pressing_) {
         if (Tap(pressing_) || tapFrame_ == 0) {
             pressing_ = nullptr;

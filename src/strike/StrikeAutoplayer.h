@@ -25,6 +25,7 @@ private:
     const char* pressing_ = nullptr;
     int ballsAliveIdle_ = 0;
     double clunSince_ = -1.0;
+    double maxWinSince_ = -1.0;
     bool boardShot_ = false, clunShot_ = false, maxWinShot_ = false;
 };
 
