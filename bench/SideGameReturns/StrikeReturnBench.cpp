@@ -84,7 +84,7 @@ void BM_StrikeReturn(benchmark::State& state) {
     }
 }
 // Seed, games.
-BENCHMARK(BM_StrikeReturn)->Args({1, 150})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StrikeReturn)->Args({1, 600})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace medal
