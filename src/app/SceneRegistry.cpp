@@ -14,6 +14,9 @@
 #include "overcome/OvercomeScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
+#include "strike/StrikeAutoplayer.h"
+#include "strike/StrikeLayout.h"
+#include "strike/StrikeScene.h"
 #include "videoslot/VideoSlotAutoplayer.h"
 #include "videoslot/VideoSlotScene.h"
 
@@ -33,6 +36,9 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::Strike), "Strike", [](Scene& scene) { BuildStrikeScene(scene); },
+                       StrikeLayout{}.fixedStep},
+                      [] { return std::make_unique<StrikeAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Overcome), "Overcome", BuildOvercomeScene, kOvercomeLayout.fixedStep},
                       [] { return std::make_unique<OvercomeAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
