@@ -86,7 +86,7 @@ Routine<> OG_ClunMain::StartClunLottery() {
         rushFlag = false;
         co_return;
     }
-    OG_UI::PlayLabel(*overcomeMain->og_UI->clunTotalText, "合計 x" + std::to_string(totalMultiplier));
+    overcomeMain->og_UI->ShowTotal(*overcomeMain->og_UI->clunTotalText, "合計 x" + std::to_string(totalMultiplier));
     co_await Wait(3.5f);
     overcomeMain->cameraMove->CameraMove(OG_CameraMove::CameraPosType::_1stStage);
     overcomeMain->StartRoutine(overcomeMain->GameEnd(true));

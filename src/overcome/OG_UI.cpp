@@ -80,6 +80,12 @@ void OG_UI::WinOddsAnimationPlay(int value, int holdOdds) {
     PlayLabel(*pocketResultText, value == 0 ? "HOLD\nx" + std::to_string(holdOdds) : "x" + std::to_string(value));
 }
 
+void OG_UI::ShowTotal(Text& label, const std::string& text) {
+    // A total stands alone: the pocket and repeat announcements under it are done.
+    for (Text* other : {pocketResultText, repeatText, ballCountText}) other->gameObject().SetActive(false);
+    PlayLabel(label, text);
+}
+
 void OG_UI::PlayLabel(Text& label, const std::string& text) {
     label.SetText(text);
     label.gameObject().SetActive(true);

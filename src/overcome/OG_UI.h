@@ -40,6 +40,8 @@ public:
     void ShowGameStart();
     void ShowMultiplier(int multiplier, int totalWin);
     void ShowBetControls();
+    // Shows a clun or rush total on its label, alone.
+    void ShowTotal(Text& label, const std::string& text);
     // Shows `text` on an animated label and plays its effect.
     static void PlayLabel(Text& label, const std::string& text);
 

@@ -196,7 +196,7 @@ Routine<> RushChance::EndRushChance() {
             co_return;
         }
     }
-    OG_UI::PlayLabel(*main.og_UI->rushEndText,
+    main.og_UI->ShowTotal(*main.og_UI->rushEndText,
                      "合計 x" + std::to_string(totalMultiplier) + "\n" + std::to_string(repeatedEvents) + "連チャン!");
     backEffect->SetActive(true);
     SoundManager::I()->SE_Play(SE_Code::フィーバー突入, 1.0f);
