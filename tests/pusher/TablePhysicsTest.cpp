@@ -56,7 +56,7 @@ TableFixture* PlayedTable::table = nullptr;
 nlohmann::json PlayedTable::report;
 
 TEST_F(PlayedTable, EveryMedalIsOnTheTableOrLeftThroughOneWayOut) {
-    EXPECT_GT(report["medals_shot"].get<int>(), 100);
+    EXPECT_GT(report["medals_shot"].get<int>(), 100) << report.dump();
     EXPECT_EQ(report["medals_paid"].get<int>(), 80);
     EXPECT_GT(report["medals_won"].get<int>(), 0);
     EXPECT_EQ(report["medals_stray"].get<int>(), 0);

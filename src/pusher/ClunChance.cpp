@@ -1,0 +1,276 @@
+#include "pusher/ClunChance.h"
+
+#include "core/FontManager.h"
+#include "core/SaveLoad.h"
+#include "core/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextEffect.h"
+#include "pusher/CameraController.h"
+#include "pusher/ChanceMessage.h"
+#include "pusher/ClunTrigger.h"
+#include "pusher/FeverMode.h"
+#include "pusher/PusherMain.h"
+#include "pusher/SJPCStep.h"
+#include "pusher/StandInChance.h"
+
+namespace medal {
+
+namespace {
+constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr float kFirstChangeAt = -7.0f;   // the first speed change comes 37 s after the start
+constexpr float kRestSpeed = 0.02f;       // units per second against the dish: the ball lies still
+constexpr Color kBlue{0.0f, 0.5f, 1.0f, 1.0f};
+constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color kYellow{0.8f, 0.8f, 0.0f, 1.0f};
+constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+}  // namespace
+
+void ClunChance::Start() {
+    rot = AngleAxis(Random::Range(0.0f, 360.0f), kUp);
+    fieldBody->transform().SetRotation(rot);
+    startPos = ballBody->transform().position();
+    ballBody->gameObject().SetActive(false);
+    FollowDish();
+}
+
+Routine<> ClunChance::StartLottery() {
+    lotteryFlag = true;
+    rotSpeed = 1.0f;
+    time = kFirstChangeAt;
+    restTime = 0.0f;
+    for (ClunTrigger* pocket : clunTriggers) {
+        pocket->OddsChange();
+        pocket->PocketUpdate();
+    }
+    sJPCStep->UpdateStep();
+    PusherData& pusher = SaveLoad::I()->pusherData;
+    ++pusherMain->tally.clunChances;
+    if (pusher.feverFlag) {
+        // The fever goes on only if this round's pocket says so: closing the app now ends it.
+        feverFlag = true;
+        pusher.feverFlag = false;
+        ++pusherMain->tally.feverRounds;
+        SaveLoad::I()->AllSave();
+    }
+    co_await pusherMain->sevenWait;
+    DropBall();
+}
+
+void ClunChance::DropBall() {
+    GameObject& ball = ballBody->gameObject();
+    ball.SetActive(false);
+    ball.transform().SetPosition(startPos);
+    ball.SetActive(true);
+    ballBody->SetVelocity(Vec3(0.0f));
+    ballBody->SetAngularVelocity(Vec3(0.0f));
+    lastBallInDish_ = glm::inverse(rot) * (startPos - fieldBody->transform().position());
+    restTime = 0.0f;
+}
+
+void ClunChance::ResetBall() {
+    GameObject& ball = ballBody->gameObject();
+    ball.SetActive(false);
+    ball.transform().SetPosition(startPos);
+    ballBody->SetVelocity(Vec3(0.0f));
+    ballBody->SetAngularVelocity(Vec3(0.0f));
+    winupText->gameObject().SetActive(false);
+}
+
+void ClunChance::FixedUpdate() {
+    if (!lotteryFlag) return;
+    const float dt = Time::fixedDeltaTime();
+    time += dt;
+    if (time > SPEED_CHANGE_AFTER) {
+        time = 0.0f;
+        SpeedChange();
+    }
+    rotDirection.y = Random::Range(-50.0f, -30.0f) * rotSpeed;
+    // Turned in the dish's own axes.
+    rot = glm::normalize(rot * EulerToQuat(rotDirection * dt));
+    fieldBody->MoveRotation(rot);
+    FollowDish();
+    if (!ballBody->gameObject().activeSelf()) return;
+    if (ballBody->transform().position().y < LOST_BELOW) {
+        ++pusherMain->tally.clunRedrops;
+        DropBall();
+        time = 0.0f;
+        return;
+    }
+    WatchBall();
+}
+
+// The pockets' sensors and closing balls are bodies of their own (a sensor inside the dish's
+// body would turn into a wall), moved with the dish every step.
+void ClunChance::FollowDish() {
+    const Vec3 centre = fieldBody->transform().position();
+    for (ClunTrigger* pocket : clunTriggers) {
+        const Vec3 at = centre + rot * pocket->dishOffset;
+        pocket->sensorBody->MoveKinematic(at);
+        pocket->sensorBody->MoveRotation(rot);
+        if (pocket->closeBallObj->activeSelf()) {
+            pocket->closeBody->MoveKinematic(centre + rot * pocket->closeOffset);
+            pocket->closeBody->MoveRotation(rot);
+        }
+    }
+}
+
+// A ball that lies still on the dish outside every pocket (balanced on a closing ball, caught on a
+// wall) would hold the table for ever: after a while it is dropped again.
+void ClunChance::WatchBall() {
+    const Vec3 inDish = glm::inverse(rot) * (ballBody->transform().position() - fieldBody->transform().position());
+    const float dt = Time::fixedDeltaTime();
+    const bool still = glm::length(inDish - lastBallInDish_) < kRestSpeed * dt;
+    lastBallInDish_ = inDish;
+    restTime = still ? restTime + dt : 0.0f;
+    if (restTime < REST_SECONDS) return;
+    ++pusherMain->tally.clunRedrops;
+    DropBall();
+}
+
+void ClunChance::SpeedChange() {
+    TweenManager& tweens = TweenManager::I();
+    speedUpSequence.Kill();
+    const bool forward = rotSpeed > 0.0f;
+    const auto get = [this] { return rotSpeed; };
+    const auto set = [this](float v) { rotSpeed = v; };
+    speedUpSequence = tweens.NewSequence();
+    speedUpSequence.Append(tweens.To(this, get, set, forward ? 2.5f : -2.5f, 1.0f))
+        .AppendInterval(Random::Range(4.0f, 6.0f))
+        .Append(tweens.To(this, get, set, forward ? -1.0f : 1.0f, 1.5f));
+}
+
+void ClunChance::LateUpdate() {
+    if (!mainCamera) return;
+    const bool shown = pusherMain->cameraController->currentPosType == CameraController::CameraPositionType::ClunChance;
+    const Vec3 centre = fieldBody->transform().position();
+    for (ClunTrigger* pocket : clunTriggers) {
+        Transform& label = pocket->oddsText->transform();
+        const Vec3 screen = mainCamera->WorldToScreenPoint(centre + rot * pocket->labelOffset);
+        label.localPosition = {screen.x - 360.0f, screen.y - 640.0f, 0.0f};
+        label.localScale = shown && screen.z > 0.0f ? Vec3(pocket->labelScale) : Vec3(0.0f);
+    }
+}
+
+void ClunChance::PocketIn(ClunTrigger& pocket) {
+    ++pusherMain->tally.clunPockets[static_cast<std::size_t>(pocket.pocketNo)];
+    speedUpSequence.Kill();
+    if (pocket.odds == ClunTrigger::ClunOdds::_JPC) {
+        StartRoutine(JackpotOutcome(pocket));
+    } else if (pocket.odds == ClunTrigger::ClunOdds::_SJPC) {
+        StartRoutine(SJPCOutcome());
+    } else if (feverFlag && SaveLoad::I()->pusherData.feverEndFlag[static_cast<std::size_t>(pocket.pocketNo)]) {
+        StartRoutine(FeverEndOutcome());
+    } else {
+        StartRoutine(MedalOutcome(pocket, feverFlag ? 100 : static_cast<int>(pocket.odds)));
+    }
+}
+
+Routine<> ClunChance::JackpotOutcome(ClunTrigger&) {
+    PusherData& pusher = SaveLoad::I()->pusherData;
+    if (feverFlag) {
+        feverFlag = false;
+        pusher.feverFlag = true;
+        pusher.feverEndFlag = {};
+        ++pusher.feverRound;
+    } else {
+        pusher.clunClosePockets = {};
+    }
+    SoundManager::I()->SE_Play(SE_Code::ポケットイン, 1.0f);
+    co_await pusherMain->threeWait;
+    pusherMain->cameraController->CameraMove(CameraController::CameraPositionType::JPChance);
+    ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::JPChance);
+    JPCMain& chance = *pusherMain->jpcMain;
+    chance.StartRoutine(chance.LotteryStart());
+    co_await pusherMain->fourWait;
+    ResetBall();
+}
+
+void ClunChance::ShowWin(const char* text, const Color& color, bool superFont) {
+    Text& banner = *winupText->gameObject().GetComponent<Text>();
+    using Look = FontManager::SamarinType;
+    banner.look = FontManager::I()->GetSamarinMaterial(superFont ? Look::SuperJP : Look::Default);
+    banner.SetText(text);
+    banner.color = color;
+    winupText->gameObject().SetActive(true);
+    winupText->Play();
+    SoundManager::I()->SE_Play(SE_Code::ポケットイン, 1.0f);
+}
+
+Routine<> ClunChance::MedalOutcome(ClunTrigger& pocket, int medals) {
+    PusherData& pusher = SaveLoad::I()->pusherData;
+    const std::size_t no = static_cast<std::size_t>(pocket.pocketNo);
+    if (feverFlag) {
+        feverFlag = false;
+        pusher.feverFlag = true;
+        pusher.feverEndFlag[no] = true;
+        ++pusher.feverRound;
+        pusher.feverWinMedal += medals;
+    } else {
+        pusher.clunClosePockets[no] = true;
+    }
+    switch (medals) {
+        case 25: ShowWin("25\n<size=120>WIN</size>", kBlue, false); break;
+        case 50: ShowWin("50\n<size=120>WIN</size>", kGreen, false); break;
+        case 75: ShowWin("75\n<size=120>WIN</size>", kYellow, false); break;
+        default: ShowWin("100\n<size=120>WIN</size>", kRed, false); break;
+    }
+    pusher.medalPayout += medals;
+    co_await pusherMain->fiveWait;
+    co_await EndLottery();
+}
+
+Routine<> ClunChance::SJPCOutcome() {
+    PusherData& pusher = SaveLoad::I()->pusherData;
+    const int stepNo = pusher.sjpStep;
+    if (++pusher.sjpStep > 2) {
+        sjpcFlag = true;
+        pusher.sjpStep = 0;
+    }
+    const bool feverRound = feverFlag;
+    if (feverRound) {
+        feverFlag = false;
+        pusher.feverFlag = true;
+        ++pusher.feverRound;
+    }
+    if (sjpcFlag) {
+        if (feverRound) {
+            pusher.feverEndFlag = {};
+        } else {
+            pusher.clunClosePockets = {};
+        }
+    }
+    ShowWin("<size=150>SJPC\nSTEP UP</size>", kGray, true);
+    co_await pusherMain->fiveWait;
+    co_await sJPCStep->StepUp(stepNo);
+    if (sjpcFlag) {
+        // The super jackpot chance now holds the table and gives it back at its end.
+        sjpcFlag = false;
+        co_return;
+    }
+    co_await EndLottery();
+}
+
+Routine<> ClunChance::FeverEndOutcome() {
+    SoundManager::I()->SE_Play(SE_Code::ポケットイン, 1.0f);
+    co_await pusherMain->twoWait;
+    co_await pusherMain->feverMode->FeverModeEndAnimation();
+    co_await EndLottery();
+}
+
+Routine<> ClunChance::EndLottery() {
+    pusherMain->cameraController->CameraMove(CameraController::CameraPositionType::Pusher);
+    SaveLoad::I()->AllSave();
+    co_await pusherMain->fourWait;
+    ResetBall();
+    pusherMain->eventFlag = false;
+    pusherMain->lotteryFlag = false;
+}
+
+}  // namespace medal
