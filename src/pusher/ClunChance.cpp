@@ -107,17 +107,13 @@ void ClunChance::FixedUpdate() {
 }
 
 // The pockets' sensors and closing balls are bodies of their own (a sensor inside the dish's
-// body would turn into a wall), moved with the dish every step.
+// body would turn into a wall), moved with the dish every step. Both are spheres: only their
+// places follow the dish's turn.
 void ClunChance::FollowDish() {
     const Vec3 centre = fieldBody->transform().position();
     for (ClunTrigger* pocket : clunTriggers) {
-        const Vec3 at = centre + rot * pocket->dishOffset;
-        pocket->sensorBody->MoveKinematic(at);
-        pocket->sensorBody->MoveRotation(rot);
-        if (pocket->closeBallObj->activeSelf()) {
-            pocket->closeBody->MoveKinematic(centre + rot * pocket->closeOffset);
-            pocket->closeBody->MoveRotation(rot);
-        }
+        pocket->sensorBody->MoveKinematic(centre + rot * pocket->dishOffset);
+        if (pocket->closeBallObj->activeSelf()) pocket->closeBody->MoveKinematic(centre + rot * pocket->closeOffset);
     }
 }
 

@@ -145,6 +145,29 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["balls_on_table"] = main->ballCount;
     report["balls_paid"] = ledger.ballsPaid;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
+    ReportEvents(main->tally, report);
+    // What the table credited to the wallet for each medal spent on a shot.
+    const long long spent = rate * ledger.medalsShot;
+    report["return"] = spent > 0 ? static_cast<double>(rate * (ledger.medalsWon + ledger.medalsChecker)) / spent : 0.0;
+}
+
+void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {
+    static constexpr const char* kSymbols[] = {"Ball", "One", "Two",   "Three", "Four",   "Five",
+                                               "Six",  "Seven", "Eight", "Nine", "Direct", "Treasure"};
+    nlohmann::json wins = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.slotWins.size(); ++k) wins[kSymbols[k]] = tally.slotWins[k];
+    report["slot_spins"] = tally.slotSpins;
+    report["slot_wins"] = wins;
+    report["slot_reaches"] = tally.slotReaches;
+    report["fevers"] = tally.fevers;
+    report["fever_rounds"] = tally.feverRounds;
+    report["clun_chances"] = tally.clunChances;
+    report["clun_pockets"] = tally.clunPockets;
+    report["clun_redrops"] = tally.clunRedrops;
+    report["treasure_chances"] = tally.treasureChances;
+    report["treasure_bonuses"] = tally.treasureBonuses;
+    report["direct_tickets"] = tally.directTickets;
+    report["longest_event_s"] = tally.longestEventSeconds;
 }
 
 }  // namespace medal

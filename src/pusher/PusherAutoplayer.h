@@ -7,6 +7,7 @@
 namespace medal {
 
 class PusherMain;
+struct TableTally;
 
 // Plays the table as a player would, through the screen: switches auto entry on, holds the
 // shooting area now and then at changing places, later changes the auto-entry pattern, and
@@ -22,6 +23,7 @@ private:
     // Presses the control at `path` over two frames; true once it has been let go.
     bool Tap(const char* path);
     void PlayTable();
+    static void ReportEvents(const TableTally& tally, nlohmann::json& report);
 
     Step step_ = Step::WaitForTable;
     int tapFrame_ = 0;
