@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SceneRegistry.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -68,7 +68,7 @@ int RunApp(const CommandLine& options) {
         return 2;
     }
     // The resident managers exist before any scene, so the first scene can reach them.
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(options.saveDir);
+    CreateResidentObject(options.saveDir);
     engine.scenes().LoadScene(firstScene);
     engine.scenes().ApplyPendingLoad();
 

@@ -108,6 +108,9 @@ void SaveLoad::ShowError(int no) {
 Routine<> SaveLoad::LoadFile() {
     for (int no = 0; no < RECORD_COUNT; ++no) {
         if (!LoadRecord(no)) ShowError(no);
+        // What the player file holds (or the fresh default) is the count the ledger starts from;
+        // a restore from the backup after a damaged file is then a change like any other.
+        if (no == MyDataNo) wallet.Open();
         co_await WaitUntil(
             [this, no] { return RecordLoaded(no) && !errorWindowRectTF->activeSelf(); });
     }
@@ -131,7 +134,9 @@ void SaveLoad::StartButtonPush() {
         (void)store_.Delete(name);
         record.loadFlag = true;
     });
-    if (errorDataNo == MyDataNo) mydata.SetHaveMedal(settings_.GetInt(HAVE_MEDAL).value_or(0));
+    if (errorDataNo == MyDataNo) {
+        wallet.SetBalance(WalletReason::CorruptFileRestore, settings_.GetInt(HAVE_MEDAL).value_or(0));
+    }
     errorWindowRectTF->SetActive(false);
     SoundManager::I()->SE_Play(SE_Code::ボタン, 1.0f);
 }

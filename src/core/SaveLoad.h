@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Wallet.h"
 #include "core/records/FieldData.h"
 #include "core/records/MyData.h"
 #include "core/records/OptionData.h"
@@ -63,6 +64,8 @@ public:
     StrikeData strikeData;
     OvercomeData overcomeData;
     VideoSlotData videoSlotData;
+    // The only way `mydata.haveMedal` changes.
+    Wallet wallet{mydata};
 
     GameObject* errorWindowRectTF = nullptr;  // the corrupt-file window, inactive while closed
     Text* errorText = nullptr;

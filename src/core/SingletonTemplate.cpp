@@ -1,5 +1,6 @@
 #include "core/SingletonTemplate.h"
 
+#include "core/DaylyEvent.h"
 #include "core/FadeManager.h"
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "pusher/ObjectPooling.h"
 
 namespace medal {
 
@@ -84,7 +84,7 @@ Prefab SingletonTemplate(const std::filesystem::path& saveFolder) {
                       Child(root, "MaterialManager").AddComponent<MaterialManager>();
                       Child(root, "FontManager").AddComponent<FontManager>();
                       Child(root, "PrefabManager").AddComponent<PrefabManager>();
-                      ObjectPooling::Install(root);
+                      Child(root, "DaylyEvent").AddComponent<DaylyEvent>();
 
                       Canvas& canvas = UiFactory::CreateCanvas(scene, "MainCanvas", kLayout.canvasOrder);
                       canvas.gameObject().transform().SetParent(&root.transform(), false);

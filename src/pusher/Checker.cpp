@@ -23,7 +23,7 @@ void Checker::OnTriggerEnter(Collider& other) {
     }
     pmcGauge->GaugeUp();
     treasureChance->GaugeUp();
-    save.mydata.SetHaveMedal(save.mydata.HaveMedal() + save.optionData.pusherGameRate);
+    save.wallet.Credit(WalletReason::Checker, save.optionData.pusherGameRate);
     SoundManager::I()->SE_Play(SE_Code::メダルゲット, 0.35f);
     ++pusherMain->ledger.medalsChecker;
     medal.SetActive(false);

@@ -3,6 +3,7 @@
 #include "core/FontManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -30,6 +31,8 @@ constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kYellow{0.8f, 0.8f, 0.0f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr int kBigFever = 2000;  // fever wins from here on earn 大フィーバー
+constexpr int kLongFever = 9;    // fever rounds beyond this earn まだ冷めぬ熱
 }  // namespace
 
 void ClunChance::Start() {
@@ -59,6 +62,7 @@ Routine<> ClunChance::StartLottery() {
         ++pusherMain->tally.feverRounds;
         SaveLoad::I()->AllSave();
     }
+    AchievementManager::I()->GetAchievement(Achievement::クルーンチャレンジャー);
     co_await pusherMain->sevenWait;
     DropBall();
 }
@@ -154,6 +158,15 @@ void ClunChance::LateUpdate() {
     }
 }
 
+// Every medal pocket closed and both jackpot pockets open: only a jackpot pocket can take the ball.
+bool ClunChance::AllMedalPocketsClosed() const {
+    const std::array<bool, POCKETS>& closed = SaveLoad::I()->pusherData.clunClosePockets;
+    for (const ClunTrigger* pocket : clunTriggers) {
+        if (closed[static_cast<std::size_t>(pocket->pocketNo)] == pocket->jackpotPocket()) return false;
+    }
+    return true;
+}
+
 void ClunChance::PocketIn(ClunTrigger& pocket) {
     ++pusherMain->tally.clunPockets[static_cast<std::size_t>(pocket.pocketNo)];
     speedUpSequence.Kill();
@@ -208,8 +221,10 @@ Routine<> ClunChance::MedalOutcome(ClunTrigger& pocket, int medals) {
         pusher.feverEndFlag[no] = true;
         ++pusher.feverRound;
         pusher.feverWinMedal += medals;
+        if (pusher.feverWinMedal >= kBigFever) AchievementManager::I()->GetAchievement(Achievement::大フィーバー);
     } else {
         pusher.clunClosePockets[no] = true;
+        if (AllMedalPocketsClosed()) AchievementManager::I()->GetAchievement(Achievement::全埋め);
     }
     switch (medals) {
         case 25: ShowWin("25\n<size=120>WIN</size>", kBlue, false); break;
@@ -262,6 +277,7 @@ Routine<> ClunChance::FeverEndOutcome() {
 
 Routine<> ClunChance::EndLottery() {
     pusherMain->cameraController->CameraMove(CameraController::CameraPositionType::Pusher);
+    if (SaveLoad::I()->pusherData.feverRound > kLongFever) AchievementManager::I()->GetAchievement(Achievement::まだ冷めぬ熱);
     SaveLoad::I()->AllSave();
     co_await pusherMain->fourWait;
     ResetBall();

@@ -54,6 +54,7 @@ public:
 
 private:
     void SpeedChange();
+    bool AllMedalPocketsClosed() const;
     void FollowDish();
     void WatchBall();
     void DropBall();

@@ -1,6 +1,7 @@
 #include "pusher/DirectJPChance.h"
 
 #include "core/SaveLoad.h"
+#include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -111,17 +112,20 @@ Routine<> DirectJPChance::GotoJackpotChance() {
             pusherMain->cameraController->CameraMove(Cam::SJPChance_Out);
             ChanceMessage::I()->ShowMessage(Msg::SJPChance);
             chance = pusherMain->sjpcMain;
+            AchievementManager::I()->GetAchievement(Achievement::ダイレクトSJPC);
             break;
         case JPC_Type::PMJPC:
             pusherMain->cameraController->CameraMove(Cam::PJPChance);
             ChanceMessage::I()->ShowMessage(Msg::PJPChance);
             chance = pusherMain->pmjpcMain;
+            AchievementManager::I()->GetAchievement(Achievement::ダイレクトPMJPC);
             break;
         default:
             // A kind this version does not know (a damaged record) is served as the plain jackpot chance.
             pusherMain->cameraController->CameraMove(Cam::JPChance);
             ChanceMessage::I()->ShowMessage(Msg::JPChance);
             chance = pusherMain->jpcMain;
+            AchievementManager::I()->GetAchievement(Achievement::ダイレクトJPC);
             break;
     }
     chance->StartRoutine(chance->LotteryStart());

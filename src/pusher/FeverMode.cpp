@@ -4,6 +4,7 @@
 
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/tween/TweenManager.h"
@@ -45,6 +46,7 @@ void FeverMode::FeverModeRushAnimationPlay() {
     pusher.feverRound = 1;
     pusher.feverEndFlag = {};
     SoundManager::I()->BGM_Stop();
+    AchievementManager::I()->GetAchievement(Achievement::レッツフィーバー);
     ++pusherMain->tally.fevers;
     totalWinText->SetText(TotalText(pusher.feverWinMedal));
     roundText->SetText(RoundText(pusher.feverRound));

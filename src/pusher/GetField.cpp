@@ -17,7 +17,7 @@ void GetField::OnTriggerEnter(Collider& other) {
     if (piece.CompareTag("Medal")) {
         if (front) {
             SaveLoad& save = *SaveLoad::I();
-            save.mydata.SetHaveMedal(save.mydata.HaveMedal() + save.optionData.pusherGameRate);
+            save.wallet.Credit(WalletReason::FrontWin, save.optionData.pusherGameRate);
             if (soundFrame <= SOUND_LIMIT) {
                 soundFrame += 1.0f;
                 SoundManager::I()->SE_Play(SE_Code::メダルゲット, 0.4f);

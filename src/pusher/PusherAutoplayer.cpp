@@ -122,7 +122,6 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
         onTable += medal->gameObject().activeSelf() && InCabinet(medal->transform().position());
     }
     const SaveLoad& save = *SaveLoad::I();
-    const long long rate = save.optionData.pusherGameRate;
     const int haveEnd = save.mydata.HaveMedal();
     report["medals_shot"] = ledger.medalsShot;
     report["medals_paid"] = ledger.medalsPaid;
@@ -136,9 +135,13 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["medals_pooled"] = pool->medalObjList.size();
     report["have_medal_start"] = haveMedalStart_;
     report["have_medal_end"] = haveEnd;
-    // The wallet moves only by shots and credits here: anything else is a bookkeeping fault.
-    report["wallet_unaccounted"] =
-        haveEnd - (haveMedalStart_ - rate * ledger.medalsShot + rate * (ledger.medalsWon + ledger.medalsChecker));
+    // From the wallet's own ledger: a count that moved other than through the wallet shows here.
+    const Wallet& wallet = save.wallet;
+    report["wallet_unaccounted"] = wallet.Unaccounted();
+    const long long spent = wallet.ledger().Debited(WalletReason::Shot);
+    const long long credited =
+        wallet.ledger().Credited(WalletReason::FrontWin) + wallet.ledger().Credited(WalletReason::Checker);
+    report["return"] = spent > 0 ? static_cast<double>(credited) / static_cast<double>(spent) : 0.0;
     report["slot_stocks"] = save.pusherData.slotStockList.size();
     report["pmc_gauge"] = save.pusherData.pmcGauge;
     report["clun_step"] = save.pusherData.clunStep;
@@ -146,9 +149,6 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["balls_paid"] = ledger.ballsPaid;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
     ReportEvents(main->tally, report);
-    // What the table credited to the wallet for each medal spent on a shot.
-    const long long spent = rate * ledger.medalsShot;
-    report["return"] = spent > 0 ? static_cast<double>(rate * (ledger.medalsWon + ledger.medalsChecker)) / spent : 0.0;
 }
 
 void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/DaylyEvent.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/Time.h"
 #include "pusher/CameraController.h"
 #include "pusher/ChanceMessage.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr float kPhysicsStep = 0.03f;  // seconds of game time per physics step at the table
 constexpr int kFeverBigWin = 1000;     // fever wins from here on get the second fever track
 constexpr int kClunSteps = 3;          // lit steps that open the clun chance
+constexpr int kRichMedals = 999999;    // medals held beyond this earn 大富豪
+constexpr int kLongPlaySeconds = 35999;  // play time beyond this (ten hours) earns まだ遊び足りない
 }  // namespace
 
 BGM_Code PusherMain::TableMusic(const PusherData& pusher) {
@@ -33,9 +37,15 @@ void PusherMain::Start() {
     // A pending jackpot payout chooses its own music when it resumes.
     if (!pusher.jpFlag) SoundManager::I()->BGM_Play(TableMusic(pusher));
     InstallRules();
+    StartRoutine(Welcome());
 }
 
-int PusherMain::BallPrize() const { return 1; }
+Routine<> PusherMain::Welcome() {
+    co_await WaitWhile([] { return FadeManager::I()->fadeFlag; });
+    AchievementManager::I()->GetAchievement(Achievement::カルミナードへようこそ);
+}
+
+int PusherMain::BallPrize() const { return DaylyEvent::I()->Bonus().slotBallWin; }
 
 void PusherMain::InstallRules() {
     PusherData& pusher = SaveLoad::I()->pusherData;
@@ -86,6 +96,10 @@ void PusherMain::Update() {
         }
         break;
     }
+    const MyData& data = SaveLoad::I()->mydata;
+    AchievementManager& achievements = *AchievementManager::I();
+    if (data.HaveMedal() > kRichMedals) achievements.GetAchievement(Achievement::大富豪);
+    if (data.playTime > kLongPlaySeconds) achievements.GetAchievement(Achievement::まだ遊び足りない);
 }
 
 }  // namespace medal

@@ -90,12 +90,14 @@ public:
     // Field balls a ball prize gives.
     int BallPrize() const;
 
-    // Scene start: the table's physics step, its music and the rules of its events.
+    // Scene start: the table's physics step, its music, the rules of its events, and the welcome
+    // once the fade is over.
     void Start() override;
-    // The dispatcher.
+    // The dispatcher, then the achievements of the wallet and the play time.
     void Update() override;
 
 private:
+    Routine<> Welcome();
     Routine<> GoToClunChance();
     void InstallRules();
     void TimeTheHold();

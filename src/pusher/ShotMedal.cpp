@@ -37,7 +37,7 @@ void ShotMedal::Update() {
 
 bool ShotMedal::CanPay() const {
     const SaveLoad& save = *SaveLoad::I();
-    return save.mydata.HaveMedal() >= save.optionData.pusherGameRate;
+    return save.wallet.CanPay(save.optionData.pusherGameRate);
 }
 
 void ShotMedal::Shot() {
@@ -91,10 +91,11 @@ float ShotMedal::EquallyX(int entryValue, int index) {
 
 void ShotMedal::Launch(float sideways) {
     SaveLoad& save = *SaveLoad::I();
+    // Paid before the medal exists: a shot the wallet cannot pay never reaches the table.
+    if (!save.wallet.Pay(WalletReason::Shot, save.optionData.pusherGameRate)) return;
     throwPow.x = sideways;
     Rigidbody& medal = ObjectPooling::I()->CreateMedal(transform().position(), kIdentityRotation);
     medal.AddForce(throwPow, ForceMode::VelocityChange);
-    save.mydata.SetHaveMedal(save.mydata.HaveMedal() - save.optionData.pusherGameRate);
     SoundManager::I()->SE_Play(SE_Code::メダル発射, 0.75f);
     ++pusherMain->ledger.medalsShot;
     if (++shotCount > SHOTS_PER_SILVER - 1) {

@@ -4,6 +4,7 @@
 
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -21,6 +22,7 @@ namespace {
 using P = SlotReel::PictureType;
 
 constexpr int kSecondTrack = 1000;
+constexpr int kBigFever = 2000;   // fever wins from here on earn 大フィーバー
 constexpr int kBusyQueue = 3;     // more stocks than this left: misses spin short
 
 struct SpinTimes {
@@ -154,6 +156,7 @@ void SlotMain::MedalWinAnimationPlay(int value) {
     if (sound.BGM_CodeCheck(BGM_Code::フィーバー1) && pusher.feverWinMedal >= kSecondTrack) {
         sound.BGM_Play(BGM_Code::フィーバー2);
     }
+    if (pusher.feverWinMedal >= kBigFever) AchievementManager::I()->GetAchievement(Achievement::大フィーバー);
 }
 
 void SlotMain::BallWinAnimationPlay() { ShowWin("BALL\n<size=125>WIN</size>"); }

@@ -4,6 +4,7 @@
 
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -65,6 +66,7 @@ void TreasureChance::StartTreasureChance() {
     ++pusherMain->tally.treasureChances;
     StartRoutine(_StartTresureChance());
     SoundManager::I()->SE_Play(SE_Code::メッセージ1, 1.0f);
+    AchievementManager::I()->GetAchievement(Achievement::財宝を求めて);
 }
 
 Routine<> TreasureChance::_StartTresureChance() {

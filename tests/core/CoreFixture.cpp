@@ -8,7 +8,7 @@
 
 #include "app/SceneRegistry.h"
 #include "core/FadeManager.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/ui/RectTransform.h"
@@ -50,7 +50,7 @@ bool TempFolder::Has(std::string_view name) const { return std::filesystem::exis
 CoreFixture::CoreFixture(const std::filesystem::path& saveFolder, SceneType first) {
     Random::Seed(kSeed);
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
+    CreateResidentObject(saveFolder);
     engine_.scenes().LoadScene(static_cast<int>(first));
     engine_.scenes().ApplyPendingLoad();
 }

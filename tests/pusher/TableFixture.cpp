@@ -8,7 +8,7 @@
 
 #include "app/SceneRegistry.h"
 #include "core/SceneType.h"
-#include "core/SingletonManager.h"
+#include "app/ResidentObject.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/physics/Rigidbody.h"
@@ -52,7 +52,7 @@ TableFixture::TableFixture(const std::filesystem::path& saveFolder, bool laidOut
     // game wants; a table booted here starts from zero like a freshly started game.
     ShotMedal::shotCount = 0;
     for (SceneEntry& entry : AppScenes()) engine_.scenes().Register(std::move(entry.info));
-    SingletonManager::OnBeforeSceneLoadRuntimeMethod(saveFolder);
+    CreateResidentObject(saveFolder);
     engine_.scenes().LoadScene(static_cast<int>(SceneType::Pusher));
     engine_.scenes().ApplyPendingLoad();
     if (laidOut) {

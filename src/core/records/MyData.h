@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,9 +32,9 @@ struct MyData {
     std::string userName;  // empty while the player has no name
     bool loadFlag = false;
 
-    // The wallet as the games change it: it never grows beyond MAX_HAVE_MEDAL through here.
+    // The wallet as the games read it. It is changed only through the Wallet (SaveLoad::wallet),
+    // which keeps it within 0 and MAX_HAVE_MEDAL and books every change with its reason.
     int HaveMedal() const { return haveMedal; }
-    void SetHaveMedal(int value) { haveMedal = std::min(value, MAX_HAVE_MEDAL); }
 
     bool operator==(const MyData&) const = default;
 

@@ -1,0 +1,7 @@
+#include "ads/AdManager.h"
+
+namespace medal {
+
+void AdManager::ShowInterstitial() { ++interstitialRequests; }
+
+}  // namespace medal

@@ -1,0 +1,153 @@
+#include "ads/HouseAdvert.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ads/AdManager.h"
+#include "core/CoreFixture.h"
+#include "core/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace medal::testing {
+namespace {
+
+// An offer as the games write one: it hears every callback and keeps what it heard.
+class Offer : public RewardedVideoListener {
+public:
+    void OnVideoFinish(std::string_view placementId, ShowResult result) override {
+        finishes.push_back(result);
+        placements.emplace_back(placementId);
+    }
+    void OnVideoStart(std::string_view) override { ++starts; }
+    std::vector<ShowResult> finishes;
+    std::vector<std::string> placements;
+    int starts = 0;
+};
+
+class HouseAdvertShow : public ::testing::Test {
+protected:
+    HouseAdvertShow() : app(folder.path()) {}
+    void SetUp() override {
+        ASSERT_TRUE(app.StepUntil([] { return SaveLoad::I()->allLoadFlag; }));
+        video = RewardedVideo::Current();
+        ASSERT_NE(video, nullptr);
+        if (!video->IsInitialized()) video->Initialize(RewardedVideo::GAME_ID);
+        video->AddListener(offer);
+    }
+    void TearDown() override {
+        if (RewardedVideo* current = RewardedVideo::Current()) current->RemoveListener(offer);
+        Time::SetTimeScale(1.0f);
+    }
+    HouseAdvert& advert() { return *dynamic_cast<HouseAdvert*>(video); }
+
+    TempFolder folder;
+    CoreFixture app;
+    RewardedVideo* video = nullptr;
+    Offer offer;
+};
+
+TEST_F(HouseAdvertShow, WatchedToTheEndItFinishesOnceAfterItsCountdownOnRealTime) {
+    ASSERT_TRUE(video->IsReady());
+    Time::SetTimeScale(0.0f);  // the offers pause their game; the advert runs on
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(offer.starts, 1);
+    EXPECT_TRUE(advert().screen->activeSelf());
+    EXPECT_FALSE(video->IsReady());
+    app.StepSeconds(HouseAdvert::SHOW_SECONDS - 0.5f);
+    EXPECT_TRUE(offer.finishes.empty());
+    EXPECT_TRUE(advert().countdownText->str() == "1" || advert().countdownText->str() == "0");
+    app.StepSeconds(1.0f);
+    ASSERT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Finished});
+    EXPECT_EQ(offer.placements.front(), RewardedVideo::PLACEMENT_ID);
+    EXPECT_FALSE(advert().screen->activeSelf());
+    app.StepSeconds(2.0f);
+    EXPECT_EQ(offer.finishes.size(), 1u);
+    EXPECT_TRUE(video->IsReady());
+}
+
+TEST_F(HouseAdvertShow, SkippedItFinishesSkippedAndTheGamesMusicCarriesOn) {
+    SoundManager::I()->BGM_Play(BGM_Code::プッシャー);
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    const HouseAdvert::Showcase& shown = advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())];
+    EXPECT_EQ(advert().musicSource->clip, SoundManager::I()->bgmClip[static_cast<std::size_t>(shown.bgm)]);
+    app.StepSeconds(1.0f);
+    ASSERT_TRUE(app.Press("AdvertScreen/SkipButton").clicked);
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Skipped});
+    EXPECT_TRUE(SoundManager::I()->BGM_CodeCheck(BGM_Code::プッシャー));
+    EXPECT_FALSE(advert().screen->activeSelf());
+    // The next show is another of the game's modes.
+    const int first = advert().showcaseIndex();
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_NE(advert().showcaseIndex(), first);
+}
+
+TEST_F(HouseAdvertShow, WithNoVideoItIsNotReadyAndAShowFailsOnTheNextFrame) {
+    advert().available = false;
+    EXPECT_FALSE(video->IsReady());
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_TRUE(offer.finishes.empty());  // never inside the caller's own call
+    EXPECT_FALSE(advert().screen->activeSelf());
+    app.StepFrames(1);
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
+    app.StepSeconds(HouseAdvert::SHOW_SECONDS + 1.0f);
+    EXPECT_EQ(offer.finishes.size(), 1u);
+}
+
+TEST_F(HouseAdvertShow, ASecondShowDuringAShowFailsAndTheFirstStillEndsOnce) {
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    app.StepFrames(1);
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_TRUE(advert().showing());
+    app.StepSeconds(HouseAdvert::SHOW_SECONDS + 0.5f);
+    EXPECT_EQ(offer.finishes, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
+}
+
+TEST_F(HouseAdvertShow, ACountdownHeldByALostFocusEndsFailedAtTheTimeOut) {
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    app.StepSeconds(2.0f);
+    app.engine().SendApplicationFocus(false);
+    const float left = advert().secondsLeft();
+    app.StepSeconds(HouseAdvert::TIME_OUT_SECONDS - 5.0f);
+    EXPECT_FLOAT_EQ(advert().secondsLeft(), left);
+    EXPECT_TRUE(offer.finishes.empty());
+    app.StepSeconds(4.0f);
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
+    app.engine().SendApplicationFocus(true);
+}
+
+TEST_F(HouseAdvertShow, AnOfferThatLeftDuringTheShowHearsNothing) {
+    Offer stays;
+    video->AddListener(stays);
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    video->RemoveListener(offer);
+    app.StepSeconds(HouseAdvert::SHOW_SECONDS + 0.5f);
+    EXPECT_TRUE(offer.finishes.empty());
+    EXPECT_EQ(stays.finishes, std::vector<ShowResult>{ShowResult::Finished});
+    video->RemoveListener(stays);
+}
+
+TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrame) {
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    const Vec3 before = advert().pieces.front()->transform().localPosition;
+    app.StepFrames(3);
+    EXPECT_NE(advert().pieces.front()->transform().localPosition, before);
+}
+
+TEST(AdManagerDesktop, InterstitialRequestsShowNothingAndAreCounted) {
+    TempFolder folder;
+    CoreFixture app(folder.path());
+    AdManager& ads = *AdManager::I();
+    const int before = ads.interstitialRequests;
+    for (int i = 0; i < 6; ++i) ads.ShowInterstitial();
+    app.StepFrames(5);
+    EXPECT_EQ(ads.interstitialRequests, before + 6);
+}
+
+}  // namespace
+}  // namespace medal::testing
