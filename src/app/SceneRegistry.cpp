@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/DemoScene.h"
+#include "app/LotteryLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -25,6 +26,7 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<PusherAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
+    scenes.push_back(LotteryLabSceneEntry());
     return scenes;
 }
 

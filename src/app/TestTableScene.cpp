@@ -101,7 +101,7 @@ public:
     bool losing = false;
 
     void OnTriggerEnter(Collider& other) override {
-        GameObject& o = other.gameObject();
+        GameObject& o = other.bodyObject();
         if (!o.CompareTag("Medal")) return;
         (losing ? table->lost : table->won) += 1;
         o.SetActive(false);

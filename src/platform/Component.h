@@ -7,6 +7,7 @@ namespace medal {
 class GameObject;
 class Transform;
 class Collider;
+struct Collision;
 
 // A piece of behaviour or data attached to a scene object. The engine calls the hooks; a component
 // never calls another's hooks itself.
@@ -34,6 +35,10 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    // Only for bodies with a collider that opted in (Collider::contactEvents).
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnDestroy() {}
 

@@ -1,14 +1,16 @@
 #include "platform/GameObject.h"
 
 #include "platform/Engine.h"
+#include "platform/ObjectHandle.h"
 #include "platform/Scene.h"
 
 namespace medal {
 
 GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), scene_(&scene), transform_(*this) {}
+    : name(std::move(objectName)), scene_(&scene), transform_(*this), handleSlot_(ObjectHandle::Claim(*this)) {}
 
 GameObject::~GameObject() {
+    if (handleSlot_) ObjectHandle::Release(handleSlot_);
     const std::vector<Transform*> children = transform_.children();
     for (Transform* child : children) child->SetParent(nullptr, false);
     transform_.SetParent(nullptr, false);
@@ -50,6 +52,8 @@ void GameObject::RefreshActive() {
 void GameObject::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
+    ObjectHandle::Release(handleSlot_);
+    handleSlot_ = 0;
     RefreshActive();
     for (Transform* child : transform_.children()) child->gameObject().MarkDestroyed();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ private:
     void RefreshActive();
     void MarkDestroyed();
     void MoveToScene(Scene& scene);
+    friend class ObjectHandle;
 
     Scene* scene_;
     Transform transform_;
@@ -88,6 +90,7 @@ private:
     bool activeInHierarchy_ = true;
     bool born_ = false;
     bool destroyed_ = false;
+    std::uint32_t handleSlot_;  // 0 once destroyed: no handle names it any more
 };
 
 }  // namespace medal

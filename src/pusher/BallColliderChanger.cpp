@@ -14,7 +14,7 @@ void BallColliderChanger::UseTableShape(GameObject& ball) {
 }
 
 void BallColliderChanger::OnTriggerExit(Collider& other) {
-    if (other.gameObject().CompareTag("FieldBall")) UseTableShape(other.gameObject());
+    if (other.CompareTag("FieldBall")) UseTableShape(other.bodyObject());
 }
 
 }  // namespace medal

@@ -14,7 +14,7 @@ void BallRailRenderer::Update() {
 }
 
 void BallRailRenderer::OnTriggerStay(Collider& other) {
-    if (other.gameObject().CompareTag("FieldBall")) frame = 0.0f;
+    if (other.CompareTag("FieldBall")) frame = 0.0f;
 }
 
 }  // namespace medal

@@ -13,7 +13,7 @@
 namespace medal {
 
 void Checker::OnTriggerEnter(Collider& other) {
-    GameObject& medal = other.gameObject();
+    GameObject& medal = other.bodyObject();
     if (!medal.CompareTag("Medal")) return;
     SaveLoad& save = *SaveLoad::I();
     // A pending jackpot payout stocks nothing; the gauges ignore the medal by themselves then.

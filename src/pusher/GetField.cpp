@@ -11,7 +11,7 @@
 namespace medal {
 
 void GetField::OnTriggerEnter(Collider& other) {
-    GameObject& piece = other.gameObject();
+    GameObject& piece = other.bodyObject();
     const bool front = piece.transform().position().z <= FRONT_Z;
     TableLedger& ledger = pusherMain->ledger;
     if (piece.CompareTag("Medal")) {

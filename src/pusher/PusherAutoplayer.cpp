@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,6 +39,10 @@ bool InCabinet(const Vec3& p) {
 }
 
 }  // namespace
+
+// Seeded from the game's engine as the run's seed left it, without taking a draw from it: the
+// player's own choices follow --seed and leave the game's draws as they were.
+PusherAutoplayer::PusherAutoplayer() : random_(static_cast<std::uint32_t>(Random::state() ^ (Random::state() >> 32))) {}
 
 bool PusherAutoplayer::Tap(const char* path) {
     GameObject* object = UiTestDriver::Find(path);
@@ -121,6 +126,12 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     for (const Rigidbody* medal : pool->medalObjList) {
         onTable += medal->gameObject().activeSelf() && InCabinet(medal->transform().position());
     }
+    // Counted where the balls are, not by the director's running count, so a ball that leaves
+    // the table unseen shows as unaccounted instead of being reported on the table.
+    long long ballsOnTable = 0;
+    for (const Rigidbody* ball : pool->ballObjList) {
+        ballsOnTable += ball->gameObject().activeSelf() && InCabinet(ball->transform().position());
+    }
     const SaveLoad& save = *SaveLoad::I();
     const int haveEnd = save.mydata.HaveMedal();
     report["medals_shot"] = ledger.medalsShot;
@@ -145,8 +156,12 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["slot_stocks"] = save.pusherData.slotStockList.size();
     report["pmc_gauge"] = save.pusherData.pmcGauge;
     report["clun_step"] = save.pusherData.clunStep;
-    report["balls_on_table"] = main->ballCount;
+    report["balls_on_table"] = ballsOnTable;
+    report["ball_count"] = main->ballCount;
     report["balls_paid"] = ledger.ballsPaid;
+    report["balls_stray_returned"] = ledger.ballsStray;
+    report["balls_unaccounted"] =
+        ledger.ballsLaid + ledger.ballsPaid - ledger.ballsFront - ledger.ballsSide - ledger.ballsStray - ballsOnTable;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
     ReportEvents(main->tally, report);
 }

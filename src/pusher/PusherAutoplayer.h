@@ -14,6 +14,7 @@ struct TableTally;
 // reports what the table took in and gave back.
 class PusherAutoplayer : public Autoplayer {
 public:
+    PusherAutoplayer();
     void Frame() override;
     void Report(nlohmann::json& report) override;
 
@@ -35,7 +36,7 @@ private:
     float aimDrift_ = 0.0f;
     bool patternChanged_ = false;
     int haveMedalStart_ = -1;
-    std::mt19937 random_{20240611u};
+    std::mt19937 random_;
 };
 
 }  // namespace medal

@@ -282,7 +282,9 @@ void BuildDropZones(Scene& scene, PusherMain& main, ClunStep& clunStep, const Pu
 
     GameObject& stray = scene.CreateObject("StrayCatcher");
     Trigger(stray, L.strayCatcher);
-    stray.AddComponent<StrayCatcher>().pusherMain = &main;
+    StrayCatcher& catcher = stray.AddComponent<StrayCatcher>();
+    catcher.pusherMain = &main;
+    catcher.floorY = L.strayCatcher.centre.y - L.strayCatcher.size.y * 0.5f;
 }
 
 void BuildWindmill(Scene& scene, const Looks& k, const PusherLayout& L) {

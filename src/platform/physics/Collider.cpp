@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsConvert.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -11,7 +12,10 @@ namespace medal {
 
 Collider::Collider() = default;
 
-Collider::~Collider() { RemoveStatic(); }
+Collider::~Collider() {
+    LeaveAsSensor();
+    RemoveStatic();
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (Transform* t = &gameObject().transform(); t; t = t->parent()) {
@@ -19,6 +23,14 @@ Rigidbody* Collider::attachedRigidbody() const {
     }
     return nullptr;
 }
+
+GameObject& Collider::bodyObject() const {
+    if (sensorOf_) return gameObject();
+    Rigidbody* rb = attachedRigidbody();
+    return rb ? rb->gameObject() : gameObject();
+}
+
+bool Collider::CompareTag(std::string_view tag) const { return bodyObject().CompareTag(tag); }
 
 btCollisionShape& Collider::Shape() {
     if (!shape_) {
@@ -53,27 +65,70 @@ void Collider::OnDisable() {
     RemoveStatic();
 }
 
-void Collider::AddStatic() {
-    if (!static_) {
-        static_ = std::make_unique<btRigidBody>(0, nullptr, &Shape());
-        static_->setUserPointer(this);
+btRigidBody& Collider::OwnBody() {
+    if (!own_) {
+        own_ = std::make_unique<btRigidBody>(0, nullptr, &Shape());
+        own_->setUserPointer(this);
     }
-    static_->setFriction(friction);
-    static_->setRestitution(restitution);
-    int flags = static_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    static_->setCollisionFlags(isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
+    return *own_;
+}
+
+void Collider::AddStatic() {
+    btRigidBody& body = OwnBody();
+    body.setFriction(friction);
+    body.setRestitution(restitution);
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body.setCollisionFlags(isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
+    SetReportsContacts(body, contactEvents && !isTrigger);
     Transform& t = gameObject().transform();
     placedPosition_ = t.position();
     placedRotation_ = t.rotation();
-    static_->setWorldTransform(ToBullet(placedPosition_, placedRotation_) * ToBullet(center, kIdentityRotation));
+    body.setWorldTransform(ToBullet(placedPosition_, placedRotation_) * ToBullet(center, kIdentityRotation));
     world_ = &gameObject().scene().physics();
     world_->SetTriggerHandler(&DeliverTriggerEvent);
-    world_->AddBody(*static_, gameObject().layer, 0, btVector3(0, 0, 0), this);
+    world_->AddBody(body, gameObject().layer, 0, btVector3(0, 0, 0), this);
 }
 
 void Collider::RemoveStatic() {
-    if (world_ && static_) world_->RemoveBody(*static_);
+    if (world_ && own_ && !sensorOf_) world_->RemoveBody(*own_);
+    if (!sensorOf_) world_ = nullptr;
+}
+
+void Collider::JoinAsSensor(Rigidbody& body, const btTransform& offset) {
+    sensorOffset_ = offset * ToBullet(center, kIdentityRotation);
+    if (sensorOf_ == &body) return;
+    LeaveAsSensor();
+    btRigidBody& sensor = OwnBody();
+    sensor.setCollisionFlags(sensor.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    SetReportsContacts(sensor, false);
+    // The sensor overlaps its own body all the time: that pair is never looked at.
+    sensor.setIgnoreCollisionCheck(&body.body(), true);
+    const btTransform pose = body.body().getWorldTransform() * sensorOffset_;
+    sensor.setWorldTransform(pose);
+    sensor.setInterpolationWorldTransform(pose);
+    sensorOf_ = &body;
+    world_ = &gameObject().scene().physics();
+    world_->SetTriggerHandler(&DeliverTriggerEvent);
+    world_->AddBody(sensor, gameObject().layer, 0, btVector3(0, 0, 0), nullptr);
+}
+
+void Collider::LeaveAsSensor() {
+    if (!sensorOf_) return;
+    world_->RemoveBody(*own_);
+    own_->setIgnoreCollisionCheck(&sensorOf_->body(), false);
+    sensorOf_ = nullptr;
     world_ = nullptr;
+}
+
+void Collider::FollowBody(const btTransform& bodyPose, bool smooth) {
+    if (!sensorOf_) return;
+    const btTransform pose = bodyPose * sensorOffset_;
+    if (smooth) {
+        world_->MoveKinematic(*own_, pose);
+    } else {
+        world_->Teleport(*own_, pose);
+    }
 }
 
 void Collider::BeforePhysicsStep() {
@@ -84,23 +139,52 @@ void Collider::BeforePhysicsStep() {
     if (p == placedPosition_ && q == placedRotation_) return;
     placedPosition_ = p;
     placedRotation_ = q;
-    world_->Teleport(*static_, ToBullet(p, q) * ToBullet(center, kIdentityRotation));
+    world_->Teleport(*own_, ToBullet(p, q) * ToBullet(center, kIdentityRotation));
+}
+
+void SetReportsContacts(btCollisionObject& body, bool reports) {
+    const int flags = body.getCollisionFlags() & ~kReportsContactsFlag;
+    body.setCollisionFlags(reports ? flags | kReportsContactsFlag : flags);
 }
 
 namespace {
 
 Collider* ColliderOf(const btCollisionObject* body) { return static_cast<Collider*>(body->getUserPointer()); }
 
+// The body's object first, then the collider's own when it is another (a child shape).
+template <class Fn>
+void ForEachReceiver(Collider& to, Fn&& fn) {
+    GameObject& body = to.bodyObject();
+    GameObject& own = to.gameObject();
+    for (GameObject* o : {&body, &own}) {
+        const auto& components = o->components();
+        for (std::size_t i = 0; i < components.size(); ++i) fn(*components[i]);
+        if (&own == &body) break;
+    }
+}
+
 void Send(Collider& to, Collider& other, TriggerPhase phase) {
-    const auto& components = to.gameObject().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& c = *components[i];
+    ForEachReceiver(to, [&](Component& c) {
         // A callback before this one may have switched either object off.
-        if (!c.isActiveAndEnabled() || !other.isActiveAndEnabled()) continue;
+        if (!c.isActiveAndEnabled() || !other.isActiveAndEnabled()) return;
         switch (phase) {
             case TriggerPhase::Enter: c.OnTriggerEnter(other); break;
             case TriggerPhase::Stay: c.OnTriggerStay(other); break;
             case TriggerPhase::Exit: c.OnTriggerExit(other); break;
+        }
+    });
+}
+
+void SendContact(const btCollisionObject& body, Collider& to, const Collision& collision, TriggerPhase phase) {
+    if (!(body.getCollisionFlags() & kReportsContactsFlag)) return;
+    const auto& components = to.bodyObject().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (!c.isActiveAndEnabled() || !collision.collider.isActiveAndEnabled()) continue;
+        switch (phase) {
+            case TriggerPhase::Enter: c.OnCollisionEnter(collision); break;
+            case TriggerPhase::Stay: c.OnCollisionStay(collision); break;
+            case TriggerPhase::Exit: c.OnCollisionExit(collision); break;
         }
     }
 }
@@ -112,6 +196,12 @@ void DeliverTriggerEvent(const TriggerTracker::Event& event) {
     Collider* b = ColliderOf(event.b);
     if (!a || !b) return;
     if (!a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
+    if (event.contact) {
+        // Each side's normal points from the other body towards it.
+        SendContact(*event.a, *a, Collision{*b, event.pointOnB, event.normalOnB}, event.phase);
+        SendContact(*event.b, *b, Collision{*a, event.pointOnB, -event.normalOnB}, event.phase);
+        return;
+    }
     Send(*a, *b, event.phase);
     Send(*b, *a, event.phase);
 }

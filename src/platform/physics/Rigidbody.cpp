@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -10,6 +11,19 @@
 #include "platform/physics/PhysicsConvert.h"
 
 namespace medal {
+
+namespace {
+
+// A turntable's rotation is the product of thousands of small turns: rounding would let it drift
+// off unit length and scale what it carries. A rotation still unit to within rounding is kept bit
+// for bit, so bodies that only slide (the shelf) move exactly as before.
+Quat Renormalised(const Quat& q) {
+    constexpr float kDrift = 1e-5f;
+    const float lengthSquared = glm::dot(q, q);
+    return std::abs(lengthSquared - 1.0f) > kDrift ? q / std::sqrt(lengthSquared) : q;
+}
+
+}  // namespace
 
 Rigidbody::Rigidbody() : body_(std::make_unique<btRigidBody>(1.0f, nullptr, nullptr)) {}
 
@@ -23,7 +37,9 @@ void Rigidbody::CollidersChanged() {
     built_ = false;
     // Not only a body in the world: one that left it for want of a shape comes back with one.
     if (!isActiveAndEnabled()) return;
-    Leave();
+    // The sensors that stay keep their pairs: a ball lying in one pocket is not reported entering
+    // again because another pocket was closed.
+    LeaveBody();
     Enter();
 }
 
@@ -39,38 +55,51 @@ void Rigidbody::Build() {
         if (c->isActiveAndEnabled() && c->attachedRigidbody() == this) colliders_.push_back(c);
     }
     built_ = true;
-    if (colliders_.empty()) return;
-    Collider& first = *colliders_.front();
-    bool single = colliders_.size() == 1 && &first.gameObject() == &gameObject() && first.center == Vec3(0.0f);
+    std::vector<Collider*> solids, sensors;
+    for (Collider* c : colliders_) (c->isTrigger ? sensors : solids).push_back(c);
+    // A body of triggers only is one trigger as a whole.
+    if (solids.empty()) solids.swap(sensors);
+    for (Collider* c : sensors_) {
+        if (std::find(sensors.begin(), sensors.end(), c) == sensors.end()) c->LeaveAsSensor();
+    }
+    sensors_ = std::move(sensors);
+    primary_ = solids.empty() ? nullptr : solids.front();
+    if (!primary_) return;
+    Collider& first = *primary_;
+    bool single = solids.size() == 1 && &first.gameObject() == &gameObject() && first.center == Vec3(0.0f);
     btCollisionShape* shape = nullptr;
     if (single) {
         shape = &first.Shape();
     } else {
         compound_ = std::make_unique<btCompoundShape>();
-        Transform& self = gameObject().transform();
-        Quat inverse = glm::inverse(self.rotation());
-        for (Collider* c : colliders_) {
-            Transform& t = c->gameObject().transform();
-            btTransform local = ToBullet(inverse * (t.position() - self.position()), inverse * t.rotation()) *
-                                ToBullet(c->center, kIdentityRotation);
-            compound_->addChildShape(local, &c->Shape());
-        }
+        for (Collider* c : solids) compound_->addChildShape(LocalPose(*c) * ToBullet(c->center, kIdentityRotation), &c->Shape());
         shape = compound_.get();
     }
     body_->setCollisionShape(shape);
     body_->setUserPointer(&first);
     body_->setFriction(first.friction);
     body_->setRestitution(first.restitution);
-    bool trigger = true;
-    for (Collider* c : colliders_) trigger = trigger && c->isTrigger;
+    bool trigger = true, reports = false;
+    for (Collider* c : solids) {
+        trigger = trigger && c->isTrigger;
+        reports = reports || c->contactEvents;
+    }
     int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body_->setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
+    SetReportsContacts(*body_, reports && !trigger);
+}
+
+btTransform Rigidbody::LocalPose(const Collider& c) {
+    Transform& self = gameObject().transform();
+    Quat inverse = glm::inverse(self.rotation());
+    Transform& t = c.gameObject().transform();
+    return ToBullet(inverse * (t.position() - self.position()), inverse * t.rotation());
 }
 
 void Rigidbody::Enter() {
     if (world_) return;
     if (!built_) Build();
-    if (colliders_.empty()) return;
+    if (!primary_) return;
     Transform& t = gameObject().transform();
     placedPosition_ = t.position();
     placedRotation_ = t.rotation();
@@ -88,16 +117,30 @@ void Rigidbody::Enter() {
     world_ = &gameObject().scene().physics();
     world_->SetTriggerHandler(&DeliverTriggerEvent);
     world_->AddBody(*body_, gameObject().layer, mass_, InertiaFor(mass_), this);
+    JoinSensors();
+}
+
+void Rigidbody::JoinSensors() {
+    for (Collider* c : sensors_) c->JoinAsSensor(*this, LocalPose(*c));
+}
+
+void Rigidbody::MoveSensors(const btTransform& pose, bool smooth) {
+    for (Collider* c : sensors_) c->FollowBody(pose, smooth);
 }
 
 btVector3 Rigidbody::InertiaFor(float mass) {
-    if (body_->getCollisionShape() != compound_.get()) return colliders_.front()->Inertia(mass);
+    if (body_->getCollisionShape() != compound_.get()) return primary_->Inertia(mass);
     btVector3 inertia(0, 0, 0);
     compound_->calculateLocalInertia(mass, inertia);
     return inertia;
 }
 
 void Rigidbody::Leave() {
+    for (Collider* c : sensors_) c->LeaveAsSensor();
+    LeaveBody();
+}
+
+void Rigidbody::LeaveBody() {
     if (!world_) return;
     world_->RemoveBody(*body_);
     world_ = nullptr;
@@ -166,16 +209,19 @@ void Rigidbody::MoveKinematic(const Vec3& position) { Move(position, rotation())
 void Rigidbody::MoveRotation(const Quat& rotation) { Move(position(), rotation); }
 
 void Rigidbody::Move(const Vec3& position, const Quat& rotation) {
+    const Quat unit = Renormalised(rotation);
     if (!world_) {
         gameObject().transform().SetPosition(position);
-        gameObject().transform().SetRotation(rotation);
+        gameObject().transform().SetRotation(unit);
         return;
     }
+    const btTransform pose = ToBullet(position, unit);
     if (kinematic_) {
-        world_->MoveKinematic(*body_, ToBullet(position, rotation));
+        world_->MoveKinematic(*body_, pose);
     } else {
-        world_->Teleport(*body_, ToBullet(position, rotation));
+        world_->Teleport(*body_, pose);
     }
+    MoveSensors(pose, kinematic_);
 }
 
 Vec3 Rigidbody::position() const {
@@ -201,6 +247,7 @@ void Rigidbody::BeforePhysicsStep() {
     placedPosition_ = p;
     placedRotation_ = q;
     world_->Teleport(*body_, ToBullet(p, q));
+    MoveSensors(body_->getWorldTransform(), false);
 }
 
 void Rigidbody::AfterPhysicsStep() {
@@ -211,6 +258,8 @@ void Rigidbody::AfterPhysicsStep() {
     // What the transform reads back, so rounding through a parent is not taken for a move.
     placedPosition_ = t.position();
     placedRotation_ = t.rotation();
+    // A kinematic body's sensors moved with it through the substeps; a dynamic one's follow here.
+    if (!kinematic_) MoveSensors(pose, false);
 }
 
 }  // namespace medal

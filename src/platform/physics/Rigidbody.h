@@ -10,6 +10,7 @@ class btRigidBody;
 class btCompoundShape;
 class btCollisionShape;
 class btVector3;
+class btTransform;
 
 namespace medal {
 
@@ -23,7 +24,8 @@ enum class ForceMode {
 };
 
 // A simulated body. Its shape comes from the enabled colliders on its object and on children
-// without a body of their own (several make a compound). While the object is active the body is
+// without a body of their own (several make a compound). Trigger colliders beside solid ones
+// ride along as sensors of their own, moved with the body through every substep. While the object is active the body is
 // in the scene's physics world; deactivating takes it out without freeing it, so pooled objects
 // come back at no cost. A kinematic body moves only through MoveKinematic / MovePosition /
 // MoveRotation, which carry along what rests on it; switching to kinematic stops a body where it is.
@@ -67,13 +69,19 @@ private:
     void AfterPhysicsStep() override;
     void Build();
     btVector3 InertiaFor(float mass);
+    btTransform LocalPose(const Collider& c);
     void Enter();
     void Leave();
+    void LeaveBody();
+    void JoinSensors();
+    void MoveSensors(const btTransform& pose, bool smooth);
     void Move(const Vec3& position, const Quat& rotation);
 
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
-    std::vector<Collider*> colliders_;
+    std::vector<Collider*> colliders_;  // every enabled collider of the body, sensors too
+    std::vector<Collider*> sensors_;
+    Collider* primary_ = nullptr;       // the first solid collider: friction, restitution, events
     PhysicsWorld* world_ = nullptr;
     float mass_ = 1.0f;
     bool kinematic_ = false;

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/Math.h"
+
 class btCollisionObject;
 
 namespace medal {
@@ -9,15 +11,23 @@ class MedalDispatcher;
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
+// A collision flag of ours on bodies that report their solid contacts. Read beside the flag
+// that tells a trigger, so a pair of bodies that did not opt in costs one test more.
+inline constexpr int kReportsContactsFlag = 1 << 14;
+
 // Bullet reports one touching pair many times per step (several manifolds, several points, every
 // substep); a trigger needs each pair once. After a step this turns the overlapping pairs with a
-// trigger (a body without contact response) into enter, stay and exit events, one per pair.
+// trigger (a body without contact response) into enter, stay and exit events, one per pair, and
+// likewise the touching solid pairs of which a body reports its contacts.
 class TriggerTracker {
 public:
     struct Event {
         const btCollisionObject* a;
         const btCollisionObject* b;
         TriggerPhase phase;
+        bool contact;    // a solid contact, not a trigger
+        Vec3 pointOnB;   // the deepest point of a contact (its last one for an exit)
+        Vec3 normalOnB;  // unit, from b towards a
     };
 
     // The events of the step just taken; valid until the next call.
@@ -35,10 +45,17 @@ private:
         const btCollisionObject* b;
         int idA;
         int idB;
+        bool contact;
+        float distance;  // of the deepest point
+        Vec3 pointOnB;
+        Vec3 normalOnB;
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
     static Pair Make(const btCollisionObject* a, const btCollisionObject* b);
+    static Event EventOf(const Pair& p, TriggerPhase phase) {
+        return {p.a, p.b, phase, p.contact, p.pointOnB, p.normalOnB};
+    }
 
     std::vector<Pair> current_;
     std::vector<Pair> previous_;

@@ -121,6 +121,21 @@ std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> mesh) {
     return mesh;
 }
 
+// A land between two pockets as a ridge: from the edge of one pocket at height y up to `height`
+// above it halfway, and down again to the edge of the next. Its ends lie against the ring's walls,
+// which stand higher, so they need no faces of their own.
+void AddRidge(Builder& b, float ri, float ro, float y, float height, float a0, float a1) {
+    const float mid = (a0 + a1) * 0.5f;
+    const auto at = [](float r, float a, float h) { return Vec3(r * std::cos(a), h, r * std::sin(a)); };
+    for (const float edge : {a0, a1}) {
+        const Vec3 inner = at(ri, edge, y), outer = at(ro, edge, y);
+        const Vec3 innerTop = at(ri, mid, y + height), outerTop = at(ro, mid, y + height);
+        Vec3 normal = glm::normalize(glm::cross(outer - inner, innerTop - inner));
+        if (normal.y < 0.0f) normal = -normal;
+        b.FlatQuad(inner, outer, outerTop, innerTop, normal);
+    }
+}
+
 // Lands and pockets between the two walls, the floor at y = `y`. `closedBelow` adds the outer
 // skirts and the underside, left out where the ring sits inside a bowl that hides them.
 void AddPocketRing(Builder& b, const PocketRingShape& s, float y, bool closedBelow) {
@@ -135,7 +150,11 @@ void AddPocketRing(Builder& b, const PocketRingShape& s, float y, bool closedBel
         const float p0 = k * sector - hollow * 0.5f;
         const float p1 = p0 + hollow;
         const float landEnd = (k + 1) * sector - hollow * 0.5f;
-        b.Band(ri, y, ro, y, p1, landEnd, n, {0, 1}, SideUv::Planar, uvR, false);
+        if (s.landRidge > 0.0f) {
+            AddRidge(b, ri, ro, y, s.landRidge, p1, landEnd);
+        } else {
+            b.Band(ri, y, ro, y, p1, landEnd, n, {0, 1}, SideUv::Planar, uvR, false);
+        }
         const float floorY = y - s.pocketDepth;
         b.Band(ri, floorY, ro, floorY, p0, p1, n, {0, 1}, SideUv::Planar, uvR, false);
         b.Band(ro, floorY, ro, y, p0, p1, n, {-1, 0}, SideUv::Wrapped, uvR, false);
@@ -246,7 +265,8 @@ std::shared_ptr<Mesh> MeshFactory::PocketRing(const PocketRingShape& shape) {
     return Finish(mesh);
 }
 
-std::shared_ptr<Mesh> MeshFactory::Dish(const PocketRingShape& s, float bowlRadius, float bowlDepth) {
+std::shared_ptr<Mesh> MeshFactory::Dish(const PocketRingShape& s, float bowlRadius, float bowlDepth,
+                                        float hubHeight) {
     auto mesh = std::make_shared<Mesh>("Dish");
     Builder b(*mesh);
     const float floorY = -bowlDepth;
@@ -263,7 +283,13 @@ std::shared_ptr<Mesh> MeshFactory::Dish(const PocketRingShape& s, float bowlRadi
     b.Band(lip, base, lip, 0.0f, 0, kTwoPi, around, {1, 0}, SideUv::Wrapped, lip, false);
     b.Band(s.innerRadius - s.wallThickness, base, lip, base, 0, kTwoPi, around, {0, -1},
            SideUv::Planar, lip, false);
-    b.Disc(s.innerRadius - s.wallThickness, wallTop, around, true, lip, false);
+    const float hubRadius = s.innerRadius - s.wallThickness;
+    if (hubHeight > 0.0f) {
+        b.Band(hubRadius, wallTop, 0.0f, wallTop + hubHeight, 0, kTwoPi, around, {hubHeight, hubRadius},
+               SideUv::Planar, lip, false);
+    } else {
+        b.Disc(hubRadius, wallTop, around, true, lip, false);
+    }
     return Finish(mesh);
 }
 

@@ -33,6 +33,9 @@ struct PocketRingShape {
     float wallHeight = 0.03f;
     float wallThickness = 0.015f;
     int segmentsPerPocket = 4;
+    // Height of a ridge along the middle of each land between two pockets, so that no ball can
+    // come to rest between them; 0 leaves the lands flat.
+    float landRidge = 0.0f;
 };
 
 // Builds the table's and the lotteries' geometry in code. Every mesh is closed or open exactly as
@@ -52,9 +55,9 @@ public:
     static std::shared_ptr<Mesh> Plane(float width, float depth);
     static std::shared_ptr<Mesh> PocketRing(const PocketRingShape& shape);
     // A bowl that slopes down from its lip at `shape.outerRadius + wallThickness` to a ring of
-    // pockets around a flat centre.
+    // pockets around a centre that is flat, or a cone `hubHeight` high that sends a ball back out.
     static std::shared_ptr<Mesh> Dish(const PocketRingShape& pocketsAtBottom, float bowlRadius,
-                                      float bowlDepth);
+                                      float bowlDepth, float hubHeight = 0.0f);
     // Open-topped box: a floor and four walls, the floor's top at y = 0.
     static std::shared_ptr<Mesh> Tray(const Vec3& outerSize, float wallThickness);
     // Two round bars following `path` side by side, `gauge` apart, for balls to roll on.
