@@ -24,6 +24,8 @@ struct ClunLayout {
     float sensorRadius = 0.02f;   // on the pocket's floor: only a ball lying in it touches it
     float closeBallRadius = 0.04f;  // stands 0.03 over the lands: a rolling ball is bumped over it
     float friction = 0.4f;
+    float lostBelow = -100.0f;    // a ball that fell off the dish is dropped again
+    float rescueAfter = 15.0f;    // seconds: a ball not in a pocket by then is dropped again
     float ballRadius = 0.035f;
     float ballMass = 0.1f;
     float ballFriction = 0.4f;

@@ -6,10 +6,10 @@
 #include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/lottery/StuckBallRescue.h"
+#include "platform/lottery/TurningDish.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
@@ -24,8 +24,6 @@ namespace medal {
 
 namespace {
 constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
-constexpr float kFirstChangeAt = -7.0f;   // the first speed change comes 37 s after the start
-constexpr float kRestSpeed = 0.02f;       // units per second against the dish: the ball lies still
 constexpr Color kBlue{0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kYellow{0.8f, 0.8f, 0.0f, 1.0f};
@@ -36,18 +34,16 @@ constexpr int kLongFever = 9;    // fever rounds beyond this earn まだ冷め�
 }  // namespace
 
 void ClunChance::Start() {
-    rot = AngleAxis(Random::Range(0.0f, 360.0f), kUp);
-    fieldBody->transform().SetRotation(rot);
-    startPos = ballBody->transform().position();
-    ballBody->gameObject().SetActive(false);
-    FollowDish();
+    fieldBody->transform().SetRotation(AngleAxis(Random::Range(0.0f, 360.0f), kUp));
+    rescue->startPos = ballBody->transform().position();
+    rescue->PutAway();
 }
+
+int ClunChance::redrops() const { return rescue->stuckRescues + rescue->fallRescues; }
 
 Routine<> ClunChance::StartLottery() {
     lotteryFlag = true;
-    rotSpeed = 1.0f;
-    time = kFirstChangeAt;
-    restTime = 0.0f;
+    turningDish->StartTurning();
     for (ClunTrigger* pocket : clunTriggers) {
         pocket->OddsChange();
         pocket->PocketUpdate();
@@ -64,92 +60,19 @@ Routine<> ClunChance::StartLottery() {
     }
     AchievementManager::I()->GetAchievement(Achievement::クルーンチャレンジャー);
     co_await pusherMain->sevenWait;
-    DropBall();
-}
-
-void ClunChance::DropBall() {
-    GameObject& ball = ballBody->gameObject();
-    ball.SetActive(false);
-    ball.transform().SetPosition(startPos);
-    ball.SetActive(true);
-    ballBody->SetVelocity(Vec3(0.0f));
-    ballBody->SetAngularVelocity(Vec3(0.0f));
-    lastBallInDish_ = glm::inverse(rot) * (startPos - fieldBody->transform().position());
-    restTime = 0.0f;
+    rescue->Drop();
 }
 
 void ClunChance::ResetBall() {
-    GameObject& ball = ballBody->gameObject();
-    ball.SetActive(false);
-    ball.transform().SetPosition(startPos);
-    ballBody->SetVelocity(Vec3(0.0f));
-    ballBody->SetAngularVelocity(Vec3(0.0f));
+    rescue->PutAway();
     winupText->gameObject().SetActive(false);
-}
-
-void ClunChance::FixedUpdate() {
-    if (!lotteryFlag) return;
-    const float dt = Time::fixedDeltaTime();
-    time += dt;
-    if (time > SPEED_CHANGE_AFTER) {
-        time = 0.0f;
-        SpeedChange();
-    }
-    rotDirection.y = Random::Range(-50.0f, -30.0f) * rotSpeed;
-    // Turned in the dish's own axes.
-    rot = glm::normalize(rot * EulerToQuat(rotDirection * dt));
-    fieldBody->MoveRotation(rot);
-    FollowDish();
-    if (!ballBody->gameObject().activeSelf()) return;
-    if (ballBody->transform().position().y < LOST_BELOW) {
-        ++pusherMain->tally.clunRedrops;
-        DropBall();
-        time = 0.0f;
-        return;
-    }
-    WatchBall();
-}
-
-// The pockets' sensors and closing balls are bodies of their own (a sensor inside the dish's
-// body would turn into a wall), moved with the dish every step. Both are spheres: only their
-// places follow the dish's turn.
-void ClunChance::FollowDish() {
-    const Vec3 centre = fieldBody->transform().position();
-    for (ClunTrigger* pocket : clunTriggers) {
-        pocket->sensorBody->MoveKinematic(centre + rot * pocket->dishOffset);
-        if (pocket->closeBallObj->activeSelf()) pocket->closeBody->MoveKinematic(centre + rot * pocket->closeOffset);
-    }
-}
-
-// A ball that lies still on the dish outside every pocket (balanced on a closing ball, caught on a
-// wall) would hold the table for ever: after a while it is dropped again.
-void ClunChance::WatchBall() {
-    const Vec3 inDish = glm::inverse(rot) * (ballBody->transform().position() - fieldBody->transform().position());
-    const float dt = Time::fixedDeltaTime();
-    const bool still = glm::length(inDish - lastBallInDish_) < kRestSpeed * dt;
-    lastBallInDish_ = inDish;
-    restTime = still ? restTime + dt : 0.0f;
-    if (restTime < REST_SECONDS) return;
-    ++pusherMain->tally.clunRedrops;
-    DropBall();
-}
-
-void ClunChance::SpeedChange() {
-    TweenManager& tweens = TweenManager::I();
-    speedUpSequence.Kill();
-    const bool forward = rotSpeed > 0.0f;
-    const auto get = [this] { return rotSpeed; };
-    const auto set = [this](float v) { rotSpeed = v; };
-    speedUpSequence = tweens.NewSequence();
-    speedUpSequence.Append(tweens.To(this, get, set, forward ? 2.5f : -2.5f, 1.0f))
-        .AppendInterval(Random::Range(4.0f, 6.0f))
-        .Append(tweens.To(this, get, set, forward ? -1.0f : 1.0f, 1.5f));
 }
 
 void ClunChance::LateUpdate() {
     if (!mainCamera) return;
     const bool shown = pusherMain->cameraController->currentPosType == CameraController::CameraPositionType::ClunChance;
     const Vec3 centre = fieldBody->transform().position();
+    const Quat rot = fieldBody->transform().rotation();
     for (ClunTrigger* pocket : clunTriggers) {
         Transform& label = pocket->oddsText->transform();
         const Vec3 screen = mainCamera->WorldToScreenPoint(centre + rot * pocket->labelOffset);
@@ -169,9 +92,10 @@ bool ClunChance::AllMedalPocketsClosed() const {
 
 void ClunChance::PocketIn(ClunTrigger& pocket) {
     ++pusherMain->tally.clunPockets[static_cast<std::size_t>(pocket.pocketNo)];
-    speedUpSequence.Kill();
+    turningDish->StopTurning();
+    rescue->Resolve();
     if (pocket.odds == ClunTrigger::ClunOdds::_JPC) {
-        StartRoutine(JackpotOutcome(pocket));
+        StartRoutine(JackpotOutcome());
     } else if (pocket.odds == ClunTrigger::ClunOdds::_SJPC) {
         StartRoutine(SJPCOutcome());
     } else if (feverFlag && SaveLoad::I()->pusherData.feverEndFlag[static_cast<std::size_t>(pocket.pocketNo)]) {
@@ -181,7 +105,7 @@ void ClunChance::PocketIn(ClunTrigger& pocket) {
     }
 }
 
-Routine<> ClunChance::JackpotOutcome(ClunTrigger&) {
+Routine<> ClunChance::JackpotOutcome() {
     PusherData& pusher = SaveLoad::I()->pusherData;
     if (feverFlag) {
         feverFlag = false;

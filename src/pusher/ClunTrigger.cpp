@@ -2,7 +2,7 @@
 
 #include "core/SaveLoad.h"
 #include "platform/GameObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/lottery/PocketSensor.h"
 #include "platform/ui/Text.h"
 #include "pusher/ClunChance.h"
 
@@ -48,11 +48,11 @@ void ClunTrigger::PocketUpdate() {
     const PusherData& pusher = SaveLoad::I()->pusherData;
     const bool open = !pusher.clunClosePockets[static_cast<std::size_t>(pocketNo)] || pusher.feverFlag;
     oddsText->gameObject().SetActive(open);
-    closeBallObj->SetActive(!open);
+    sensor->SetClosed(!open);
 }
 
-void ClunTrigger::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("LotteryBall") || !clunChance->lotteryFlag) return;
+void ClunTrigger::BallIn(GameObject& ball) {
+    if (!ball.CompareTag("LotteryBall") || !clunChance->lotteryFlag) return;
     // The dish stops and no second pocket can take the ball.
     clunChance->lotteryFlag = false;
     clunChance->PocketIn(*this);

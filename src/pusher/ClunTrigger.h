@@ -8,27 +8,23 @@ namespace medal {
 
 class ClunChance;
 class GameObject;
-class Rigidbody;
+class PocketSensor;
 class Text;
 
-// One pocket of the clun dish: a sensor that turns with the dish and tells the clun chance which
-// pocket the lottery ball fell into. A closed pocket shows the ball that sits in it and blocks it.
+// One pocket of the clun dish, beside the sensor that turns with the dish: what the pocket gives,
+// its label, and whether it is open. A closed pocket shows the ball that sits in it and blocks it.
 class ClunTrigger : public Component {
 public:
     // The pocket kinds, valued by the prize of the medal pockets.
     enum class ClunOdds { _JPC = 0, _SJPC = 1, _25 = 25, _50 = 50, _75 = 75, _100 = 100 };
 
     ClunChance* clunChance = nullptr;
-    GameObject* closeBallObj = nullptr;
+    PocketSensor* sensor = nullptr;  // holds closeBallObj, the ball that blocks the pocket
     Text* oddsText = nullptr;
     ClunOdds odds = ClunOdds::_25;
     int pocketNo = 0;
-    Vec3 dishOffset{0.0f};     // the sensor's place in the dish's own axes
-    Vec3 closeOffset{0.0f};    // where its closing ball lies, in the dish's axes
     Vec3 labelOffset{0.0f};    // where the label hangs over the pocket, in the dish's axes
     float labelScale = 1.0f;   // the label's text is written at size 1, so its size tags read as the scene's
-    Rigidbody* sensorBody = nullptr;
-    Rigidbody* closeBody = nullptr;
 
     bool jackpotPocket() const { return odds == ClunOdds::_JPC || odds == ClunOdds::_SJPC; }
 
@@ -36,9 +32,10 @@ public:
     void OddsChange();
     // Opens or closes the pocket for the lottery about to start.
     void PocketUpdate();
+    // A ball dropped into the pocket.
+    void BallIn(GameObject& ball);
 
     void Start() override;
-    void OnTriggerEnter(Collider& other) override;
 
 private:
     Color sceneColor_{1.0f};

@@ -15,6 +15,7 @@
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
 #include "pusher/AutoEntry.h"
+#include "pusher/ClunChance.h"
 #include "pusher/ObjectPooling.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
@@ -164,6 +165,7 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
         ledger.ballsLaid + ledger.ballsPaid - ledger.ballsFront - ledger.ballsSide - ledger.ballsStray - ballsOnTable;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
     ReportEvents(main->tally, report);
+    report["clun_redrops"] = main->clunChance->redrops();
 }
 
 void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {
@@ -178,7 +180,6 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     report["fever_rounds"] = tally.feverRounds;
     report["clun_chances"] = tally.clunChances;
     report["clun_pockets"] = tally.clunPockets;
-    report["clun_redrops"] = tally.clunRedrops;
     report["treasure_chances"] = tally.treasureChances;
     report["treasure_bonuses"] = tally.treasureBonuses;
     report["direct_tickets"] = tally.directTickets;

@@ -6,6 +6,9 @@
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
 #include "platform/Scene.h"
+#include "platform/lottery/PocketSensor.h"
+#include "platform/lottery/StuckBallRescue.h"
+#include "platform/lottery/TurningDish.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -310,32 +313,67 @@ PocketRingShape Ring() {
     return s;
 }
 
-Rigidbody& Follower(Scene& scene, const char* name, float radius, bool trigger) {
-    GameObject& o = scene.CreateObject(name);
-    o.transform().localPosition = kClunLayout.centre;
-    SphereCollider& c = o.AddComponent<SphereCollider>();
-    c.radius = radius;
-    c.isTrigger = trigger;
-    c.friction = kClunLayout.friction;
-    Rigidbody& body = o.AddComponent<Rigidbody>();
-    body.SetKinematic(true);
-    return body;
+// A pocket: its sensor in the hollow below the lands, a child of the dish so it turns with it,
+// and the ball that closes it, off until the pocket is closed.
+ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, ClunChance& clun, int k,
+                         const std::shared_ptr<Material>& closeLook) {
+    const ClunLayout& C = kClunLayout;
+    const float angle = glm::radians(360.0f / ClunChance::POCKETS * static_cast<float>(k));
+    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
+    const float middle = (C.ringInner + C.ringOuter) * 0.5f;
+    const float floorY = -C.bowlDepth - C.pocketDepth;
+    GameObject& pocketObject = scene.CreateObject("ClunPocket" + std::to_string(k), &dish.transform());
+    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + C.sensorRadius, 0.0f);
+    SphereCollider& sensorShape = pocketObject.AddComponent<SphereCollider>();
+    sensorShape.isTrigger = true;
+    sensorShape.radius = C.sensorRadius;
+    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
+    sensor.pocketNo = k;
+
+    // The close ball lies on the pocket's floor and stands out over the lands.
+    GameObject& blocker = scene.CreateObject("ClunCloseBall", &pocketObject.transform());
+    blocker.transform().localPosition = {0.0f, C.closeBallRadius - C.sensorRadius, 0.0f};
+    SphereCollider& blockerShape = blocker.AddComponent<SphereCollider>();
+    blockerShape.radius = C.closeBallRadius;
+    blockerShape.friction = C.friction;
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.closeBallRadius, 10, 16), closeLook);
+    blocker.SetActive(false);
+    sensor.closeBallObj = &blocker;
+
+    ClunTrigger& pocket = pocketObject.AddComponent<ClunTrigger>();
+    pocket.clunChance = &clun;
+    pocket.sensor = &sensor;
+    pocket.pocketNo = k;
+    pocket.odds = C.pockets[static_cast<std::size_t>(k)];
+    pocket.labelOffset = radial * middle + Vec3(0.0f, -C.bowlDepth + C.labelLift, 0.0f);
+    pocket.labelScale = C.labelScale;
+    sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
+
+    const bool jackpot = pocket.jackpotPocket();
+    const char* sceneLabel = pocket.odds == ClunTrigger::ClunOdds::_JPC ? "JPC" : jackpot ? "SJPC" : "";
+    Text& label = Words(labels, "PocketLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {3.0f, 1.4f}), sceneLabel, 1.0f,
+                        jackpot ? kGold : kWhite);
+    label.look = Look(FontManager::SamarinType::Default);
+    pocket.oddsText = &label;
+    return pocket;
 }
 
 ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r, const ChanceArt& art) {
     const ClunLayout& C = kClunLayout;
-    const PocketRingShape ring = Ring();
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(ring, C.bowlRadius, C.bowlDepth);
+    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth);
     auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
     GameObject& dish = scene.CreateObject("ClunDish");
     dish.transform().localPosition = C.centre;
     dish.AddComponent<MeshRenderer>(dishMesh, dishLook);
+    // The physics dish is the drawn one, triangle for triangle.
     MeshCollider& shape = dish.AddComponent<MeshCollider>();
     for (const MeshVertex& v : dishMesh->vertices) shape.vertices.push_back(v.position);
     for (const std::uint32_t i : dishMesh->indices) shape.indices.push_back(static_cast<int>(i));
     shape.friction = C.friction;
     Rigidbody& dishBody = dish.AddComponent<Rigidbody>();
     dishBody.SetKinematic(true);
+    TurningDish& turning = dish.AddComponent<TurningDish>();
+    turning.fieldBody = &dishBody;
 
     GameObject& ball = scene.CreateObject("LotteryBall");
     ball.tag = "LotteryBall";
@@ -347,47 +385,24 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     ballShape.restitution = C.ballRestitution;
     Rigidbody& ballBody = ball.AddComponent<Rigidbody>();
     ballBody.SetMass(C.ballMass);
+    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
+    rescue.ballBody = &ballBody;
+    rescue.floorY = C.lostBelow;
+    rescue.rescueAfter = C.rescueAfter;
 
     GameObject& holder = scene.CreateObject("ClunChance");
     ClunChance& clun = holder.AddComponent<ClunChance>();
     clun.pusherMain = &r.main;
     clun.fieldBody = &dishBody;
+    clun.turningDish = &turning;
     clun.ballBody = &ballBody;
+    clun.rescue = &rescue;
     clun.mainCamera = &r.camera;
 
     GameObject& labels = UiFactory::CreateRect(canvas, "ClunLabels", UiRectSpec::Fill()).gameObject();
     auto closeLook = Material::Create("ClunCloseBall", {0.9f, 0.2f, 0.25f, 1.0f}, 0.3f, 0.8f);
-    const float sector = 360.0f / ClunChance::POCKETS;
-    const float floorY = -C.bowlDepth - C.pocketDepth;
-    const float middle = (C.ringInner + C.ringOuter) * 0.5f;
     for (int k = 0; k < ClunChance::POCKETS; ++k) {
-        const float a = glm::radians(sector * static_cast<float>(k));
-        const Vec3 radial{std::cos(a), 0.0f, std::sin(a)};
-        Rigidbody& sensor = Follower(scene, "ClunPocket", C.sensorRadius, true);
-        ClunTrigger& pocket = sensor.gameObject().AddComponent<ClunTrigger>();
-        pocket.clunChance = &clun;
-        pocket.pocketNo = k;
-        pocket.odds = C.pockets[static_cast<std::size_t>(k)];
-        pocket.sensorBody = &sensor;
-        pocket.dishOffset = radial * middle + Vec3(0.0f, floorY + C.sensorRadius, 0.0f);
-        pocket.labelOffset = radial * middle + Vec3(0.0f, -C.bowlDepth + C.labelLift, 0.0f);
-        pocket.labelScale = C.labelScale;
-
-        Rigidbody& blocker = Follower(scene, "ClunCloseBall", C.closeBallRadius, false);
-        blocker.gameObject().AddComponent<MeshRenderer>(MeshFactory::Sphere(C.closeBallRadius, 10, 16), closeLook);
-        blocker.gameObject().SetActive(false);
-        pocket.closeBallObj = &blocker.gameObject();
-        pocket.closeBody = &blocker;
-        // The close ball lies on the pocket's floor and stands out over the lands.
-        pocket.closeOffset = pocket.dishOffset + Vec3(0.0f, C.closeBallRadius - C.sensorRadius, 0.0f);
-
-        const bool jackpot = pocket.jackpotPocket();
-        const char* sceneLabel = pocket.odds == ClunTrigger::ClunOdds::_JPC ? "JPC" : jackpot ? "SJPC" : "";
-        Text& label = Words(labels, "PocketLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {3.0f, 1.4f}), sceneLabel, 1.0f,
-                            jackpot ? kGold : kWhite);
-        label.look = Look(FontManager::SamarinType::Default);
-        pocket.oddsText = &label;
-        clun.clunTriggers[static_cast<std::size_t>(k)] = &pocket;
+        clun.clunTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, dish, labels, clun, k, closeLook);
     }
 
     Text& banner = Words(canvas, "WinupText", UiRectSpec::At({0.0f, -260.0f}, {700.0f, 300.0f}), "", 110.0f, kWhite);

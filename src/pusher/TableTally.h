@@ -13,7 +13,6 @@ struct TableTally {
     long long feverRounds = 0;
     long long clunChances = 0;
     std::array<long long, 8> clunPockets{};  // hits by pocket
-    long long clunRedrops = 0;
     long long treasureChances = 0;
     long long treasureBonuses = 0;
     long long directTickets = 0;       // tickets redeemed

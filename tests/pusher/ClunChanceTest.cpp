@@ -5,10 +5,11 @@
 #include "TableFixture.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/lottery/PocketSensor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "pusher/CameraController.h"
+#include "pusher/ChanceLayout.h"
 #include "pusher/ClunChance.h"
 #include "pusher/ClunTrigger.h"
 #include "pusher/FeverMode.h"
@@ -40,7 +41,7 @@ protected:
         return *clun.clunTriggers[0];
     }
     // The ball falls into `pocket`, as the physics would report it.
-    void BallInto(ClunTrigger& pocket) { pocket.OnTriggerEnter(*clun.ballBody->gameObject().GetComponent<SphereCollider>()); }
+    void BallInto(ClunTrigger& pocket) { pocket.BallIn(clun.ballBody->gameObject()); }
     bool TableFree() { return !table.main().eventFlag && !table.main().lotteryFlag; }
     bool WaitForTable(float seconds = 30.0f) {
         return table.StepUntil([&] { return TableFree(); }, seconds);
@@ -78,7 +79,7 @@ TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
     // The next chance: the pocket carries its blocking ball and no label.
     table.pusherData().medalPayout = 0;
     OpenClunChance();
-    EXPECT_TRUE(pocket.closeBallObj->activeSelf());
+    EXPECT_TRUE(pocket.sensor->closed());
     EXPECT_FALSE(pocket.oddsText->gameObject().activeSelf());
     EXPECT_EQ(PocketOf(Odds::_50).oddsText->str(), "50\n<size=0.375>WIN</size>");
     BallInto(PocketOf(Odds::_JPC));
@@ -101,7 +102,7 @@ TEST_F(Clun, FeverRoundsPayAHundredMarkThePocketAndAMarkedPocketEndsTheFever) {
     EXPECT_TRUE(clun.feverFlag);
     ClunTrigger& pocket = *clun.clunTriggers[1];
     EXPECT_EQ(pocket.oddsText->str(), "100\n<size=0.375>WIN</size>");
-    EXPECT_FALSE(pocket.closeBallObj->activeSelf());
+    EXPECT_FALSE(pocket.sensor->closed());
     BallInto(pocket);
     EXPECT_TRUE(pusher.feverFlag);
     EXPECT_EQ(pusher.medalPayout, 100);
@@ -158,25 +159,21 @@ TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
     EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 0);
 }
 
-TEST_F(Clun, ABallLyingStillOutsideAPocketIsDroppedAgain) {
+TEST_F(Clun, ABallThatStaysOutOfThePocketsIsDroppedAgain) {
     OpenClunChance();
-    // Caught on the lip of a dish that has stopped turning: it lies still.
+    // Caught where no pocket can take it.
     clun.ballBody->SetKinematic(true);
-    for (int frame = 0; frame < static_cast<int>((ClunChance::REST_SECONDS + 1.0f) / TableFixture::kFrame); ++frame) {
-        clun.rotSpeed = 0.0f;
-        table.StepFrames(1);
-        if (table.main().tally.clunRedrops > 0) break;
-    }
-    EXPECT_EQ(table.main().tally.clunRedrops, 1);
+    table.StepSeconds(kClunLayout.rescueAfter + 1.0f);
+    EXPECT_EQ(clun.redrops(), 1);
     EXPECT_TRUE(clun.lotteryFlag);
 }
 
 TEST_F(Clun, ABallThatFellOffTheDishIsDroppedAgain) {
     OpenClunChance();
-    clun.ballBody->transform().SetPosition({4.0f, ClunChance::LOST_BELOW - 1.0f, 0.5f});
+    clun.ballBody->transform().SetPosition(kClunLayout.centre + Vec3(0.0f, kClunLayout.lostBelow - 3.0f, 0.0f));
     table.StepFrames(2);
-    EXPECT_EQ(table.main().tally.clunRedrops, 1);
-    EXPECT_GT(clun.ballBody->transform().position().y, 1.5f);
+    EXPECT_EQ(clun.redrops(), 1);
+    EXPECT_GT(clun.ballBody->transform().position().y, kClunLayout.centre.y - 0.5f);
 }
 
 TEST(ClunRestart, ARoundCutByARestartEndsTheFeverAndLeavesTheTablePlayable) {

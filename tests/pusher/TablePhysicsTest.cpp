@@ -97,6 +97,11 @@ TEST_F(PlayedTable, NothingHasPassedThroughTheTableTheShelfOrTheWalls) {
 
 TEST_F(PlayedTable, MedalsAtRestLieStillAndDoNotSinkIntoEachOther) {
     AutoEntry::I()->autoEntryFlag = false;
+    // A quiet table: the event under way ends, no other starts, and the hopper owes nothing.
+    ASSERT_TRUE(table->StepUntil([] { return !table->main().eventFlag && !table->main().lotteryFlag; }, 60.0f));
+    table->main().eventFlag = true;
+    table->pusherData().medalPayout = 0;
+    table->pusherData().ballPayout = 0;
     table->Get<Pusher>().moveFlag = false;
     table->StepSeconds(3.0f);
     std::vector<Rigidbody*> medals = table->ActiveMedals();
@@ -104,7 +109,8 @@ TEST_F(PlayedTable, MedalsAtRestLieStillAndDoNotSinkIntoEachOther) {
     for (Rigidbody* m : medals) before.push_back(m->transform().position());
     table->StepSeconds(5.0f);
     double drift = 0.0;
-    for (std::size_t i = 0; i < medals.size(); ++i) drift += glm::length(medals[i]->transform().position() - before[i]);
+    for (std::size_t i = 0; i < medals.size(); ++i) { const float d = glm::length(medals[i]->transform().position() - before[i]); drift += d; if (d > 0.005f) std::printf("DBG medal %zu moved %.4f at %.3f %.3f %.3f\n", i, d, before[i].x, before[i].y, before[i].z); }
+    std::printf("DBG balls %d payout %d\n", table->main().ballCount, table->pusherData().ballPayout);
     EXPECT_LT(drift / static_cast<double>(medals.size()), 0.0005) << "mean drift in 5 s";
 
     const PhysicsSettings& settings = table->scene().physics().settings();
