@@ -17,6 +17,7 @@ struct LotteryLabLayout {
     float hubHeight = 0.08f;
     float dishFriction = 0.4f;
     float dishRestitution = 0.2f;
+    float closedRoof = 0.05f;  // how high a closed pocket's roof stands over the lands
 
     float ringInnerRadius = 0.72f;  // just outside the dish's lip
     float ringThickness = 0.04f;

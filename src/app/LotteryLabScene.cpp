@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/LotteryLab.h"
 #include "app/LotteryLabAutoplayer.h"
@@ -14,6 +15,7 @@
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/lottery/TurningDish.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConvexCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -45,6 +47,33 @@ float PocketAngle(const LotteryLabLayout& L, int k) { return kTwoPi * static_cas
 // The ring's top-down rotation that turns the local x axis to the radial direction at `angle`.
 Quat FacingOut(float angle) { return AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f}); }
 
+// What closes pocket k: its hollow filled, under a roof from the ridges of the lands on either side
+// up to `closedRoof` above the lands over the pocket's middle. A roof that began at the pocket's
+// edges would leave a hollow between it and each land's ridge, where a ball lies still for ever;
+// this one sends a ball landing on it on to an open pocket. Relative to `origin` in the dish.
+std::vector<Vec3> ClosedPocketPoints(const LotteryLabLayout& L, int k, const Vec3& origin) {
+    const PocketRingShape& P = L.pockets;
+    const float sector = kTwoPi / P.pockets;
+    const float hollow = sector * P.pocketShare;
+    const float landY = -L.bowlDepth, floorY = landY - P.pocketDepth;
+    const float centre = PocketAngle(L, k);
+    struct Edge { float angle, bottom, top; };
+    const Edge edges[] = {{centre - sector * 0.5f, landY, landY + P.landRidge},
+                          {centre - hollow * 0.5f, floorY, landY + P.landRidge},
+                          {centre, floorY, landY + L.closedRoof},
+                          {centre + hollow * 0.5f, floorY, landY + P.landRidge},
+                          {centre + sector * 0.5f, landY, landY + P.landRidge}};
+    std::vector<Vec3> points;
+    for (const Edge& e : edges) {
+        for (const float r : {P.innerRadius, P.outerRadius}) {
+            for (const float y : {e.bottom, e.top}) {
+                points.push_back(Vec3(r * std::cos(e.angle), y, r * std::sin(e.angle)) - origin);
+            }
+        }
+    }
+    return points;
+}
+
 void AddView(Scene& scene, const LotteryLabLayout& L) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.transform().localPosition = L.cameraPosition;
@@ -74,12 +103,14 @@ PocketSensor& AddPocket(Scene& scene, GameObject& dish, const LotteryLabLayout& 
     p.restDrift = L.restDrift;
     p.restSeconds = L.restSeconds;
 
-    GameObject& blocker = scene.CreateObject("CloseBall", &pocket.transform());
-    blocker.transform().localPosition = {0.0f, -P.pocketDepth * 0.5f + L.ballRadius, 0.0f};
-    SphereCollider& s = blocker.AddComponent<SphereCollider>();
-    s.radius = L.ballRadius;
-    s.friction = L.ballFriction;
-    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.ballRadius, kBallRings, kBallSegments), k.blocker);
+    // The closing ball, drawn as a dome over the pocket as high as its roof; what blocks is the
+    // whole hollow filled, so that no ball finds room beside it in a pocket longer than a ball.
+    GameObject& blocker = scene.CreateObject("CloseBall", &dish.transform());
+    blocker.transform().localPosition = Vec3(pocket.transform().localPosition.x, -L.bowlDepth, pocket.transform().localPosition.z);
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.closedRoof, kBallRings, kBallSegments), k.blocker);
+    ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
+    fill.points = ClosedPocketPoints(L, index, blocker.transform().localPosition);
+    fill.friction = L.dishFriction;
     blocker.SetActive(false);
     p.closeBallObj = &blocker;
     return p;
