@@ -109,8 +109,7 @@ TEST_F(PlayedTable, MedalsAtRestLieStillAndDoNotSinkIntoEachOther) {
     for (Rigidbody* m : medals) before.push_back(m->transform().position());
     table->StepSeconds(5.0f);
     double drift = 0.0;
-    for (std::size_t i = 0; i < medals.size(); ++i) { const float d = glm::length(medals[i]->transform().position() - before[i]); drift += d; if (d > 0.005f) std::printf("DBG medal %zu moved %.4f at %.3f %.3f %.3f\n", i, d, before[i].x, before[i].y, before[i].z); }
-    std::printf("DBG balls %d payout %d\n", table->main().ballCount, table->pusherData().ballPayout);
+    for (std::size_t i = 0; i < medals.size(); ++i) drift += glm::length(medals[i]->transform().position() - before[i]);
     EXPECT_LT(drift / static_cast<double>(medals.size()), 0.0005) << "mean drift in 5 s";
 
     const PhysicsSettings& settings = table->scene().physics().settings();
