@@ -77,7 +77,7 @@ void ClunChance::LateUpdate() {
         Transform& label = pocket->oddsText->transform();
         const Vec3 screen = mainCamera->WorldToScreenPoint(centre + rot * pocket->labelOffset);
         label.localPosition = {screen.x - 360.0f, screen.y - 640.0f, 0.0f};
-        label.localScale = shown && screen.z > 0.0f ? Vec3(pocket->labelScale) : Vec3(0.0f);
+        label.localScale = shown && screen.z > 0.0f ? Vec3(1.0f) : Vec3(0.0f);
     }
 }
 

@@ -14,7 +14,8 @@ constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kBlue{0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kYellow{0.8f, 0.8f, 0.0f, 1.0f};
-constexpr const char* kWin = "\n<size=0.375>WIN</size>";
+// The label's second line at 0.375 of its first, as a share of the label's size.
+constexpr const char* kWin = "\n<size=37.5%>WIN</size>";
 }  // namespace
 
 void ClunTrigger::Start() {

@@ -24,7 +24,6 @@ public:
     ClunOdds odds = ClunOdds::_25;
     int pocketNo = 0;
     Vec3 labelOffset{0.0f};    // where the label hangs over the pocket, in the dish's axes
-    float labelScale = 1.0f;   // the label's text is written at size 1, so its size tags read as the scene's
 
     bool jackpotPocket() const { return odds == ClunOdds::_JPC || odds == ClunOdds::_SJPC; }
 

@@ -78,6 +78,12 @@ void PusherAutoplayer::Frame() {
         case Step::SwitchOn: tapped("SwitchButton", Step::CloseWindow); break;
         case Step::CloseWindow: tapped("CloseButton", Step::Play); break;
         case Step::Play:
+            // A fever's result panel waits for its close button, as it waits for a player.
+            if (const GameObject* close = UiTestDriver::Find("FeverCloseButton"); close && close->activeInHierarchy()) {
+                holding_ = false;
+                tapped("FeverCloseButton", Step::Play);
+                break;
+            }
             PlayTable();
             if (!patternChanged_ && Time::time() >= kPatternChangeAt && !holding_) {
                 patternChanged_ = true;

@@ -9,6 +9,8 @@
 #include "platform/lottery/PocketSensor.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/lottery/TurningDish.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConvexCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -49,6 +51,7 @@ namespace {
 using Cam = CameraController::CameraPositionType;
 using Symbol = SlotReel::PictureType;
 
+constexpr float kTwoPi = 6.2831855f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kPanel{0.04f, 0.03f, 0.1f, 0.8f};
@@ -152,6 +155,7 @@ SlotReel& BuildReel(GameObject& slot, int index) {
     holder.transform().localScale = Vec3(S.reelScale, S.reelScale, 1.0f);
     SlotReel& reel = holder.AddComponent<SlotReel>();
     reel.curve = StopCurve;
+    reel.lookSeed = 7u * static_cast<unsigned>(index) + 3u;
     for (int k = 0; k < SlotReel::SYMBOLS; ++k) {
         const SymbolLook& look = kSymbols[static_cast<std::size_t>(k)];
         Image& tile = Picture(holder, "Picture" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, S.symbolSize),
@@ -191,12 +195,13 @@ SlotMain& BuildSlot(GameObject& screenRoot, const TableChanceRefs& r, const Chan
     Image& spun = Picture(screenRoot, "MainStockImage", UiRectSpec::At(S.spinPlace, S.mainStockSize), kWhite);
     spun.gameObject().SetActive(false);
     stock.mainStockImage = &spun;
-    stock.oddsText = &Words(spun.gameObject(), "OddsText", UiRectSpec::At({0.0f, 0.0f}, {120.0f, 60.0f}), "", 22.0f,
-                            {0.15f, 0.05f, 0.0f, 1.0f});
+    stock.oddsText = &Words(spun.gameObject(), "OddsText", UiRectSpec::At({0.0f, 0.0f}, {120.0f, 60.0f}), "", 26.0f, kWhite);
+    stock.oddsText->look = Look(FontManager::SamarinType::Default);
     for (int k = 0; k <= SlotStock::MAX_STOCK; ++k) {
         Image& icon = Picture(screenRoot, "StockIcon" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, S.stockSize),
                                              kWhite);
-        Text& level = Words(icon.gameObject(), "StockLvText", UiRectSpec::Fill(), "", 20.0f, {0.15f, 0.05f, 0.0f, 1.0f});
+        Text& level = Words(icon.gameObject(), "StockLvText", UiRectSpec::Fill(), "", 24.0f, kWhite);
+        level.look = Look(FontManager::SamarinType::Default);
         icon.gameObject().SetActive(false);
         stock.stockParameters.push_back({&icon, &level});
     }
@@ -310,7 +315,53 @@ PocketRingShape Ring() {
     s.pocketDepth = C.pocketDepth;
     s.wallHeight = C.ringWall;
     s.wallThickness = C.wallThickness;
+    s.landRidge = C.landRidge;
     return s;
+}
+
+// What closes pocket k: its hollow filled, under a roof from the ridges of the lands on either
+// side up to `closedRoof` over the pocket's middle, so a ball landing on a closed pocket rolls on
+// into an open one instead of lying in a dip beside it. In the dish's axes, relative to `origin`.
+std::vector<Vec3> ClosedPocketPoints(int k, const Vec3& origin) {
+    const ClunLayout& C = kClunLayout;
+    const float sector = kTwoPi / ClunChance::POCKETS;
+    const float hollow = sector * C.pocketShare;
+    const float landY = -C.bowlDepth, floorY = landY - C.pocketDepth;
+    const float centre = sector * static_cast<float>(k);
+    struct Edge { float angle, bottom, top; };
+    const Edge edges[] = {{centre - sector * 0.5f, landY, landY + C.landRidge},
+                          {centre - hollow * 0.5f, floorY, landY + C.landRidge},
+                          {centre, floorY, landY + C.closedRoof},
+                          {centre + hollow * 0.5f, floorY, landY + C.landRidge},
+                          {centre + sector * 0.5f, landY, landY + C.landRidge}};
+    std::vector<Vec3> points;
+    for (const Edge& e : edges) {
+        for (const float r : {C.ringInner, C.ringOuter}) {
+            for (const float y : {e.bottom, e.top}) points.push_back(Vec3(r * std::cos(e.angle), y, r * std::sin(e.angle)) - origin);
+        }
+    }
+    return points;
+}
+
+void BuildFence(Scene& scene, const std::shared_ptr<Material>& look) {
+    const ClunLayout& C = kClunLayout;
+    GameObject& fence = scene.CreateObject("ClunFence");
+    const float radius = C.fenceRadius + C.fenceThickness * 0.5f;
+    const float bottom = -C.bowlDepth - C.pocketDepth - C.wallThickness;
+    const float height = C.fenceHeight - bottom;
+    // A little longer than a segment's share of the circle, so the segments close at their inner faces.
+    const Vec3 size(C.fenceThickness, height, kTwoPi * (radius + C.fenceThickness) / static_cast<float>(C.fenceSegments));
+    for (int i = 0; i < C.fenceSegments; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(C.fenceSegments);
+        GameObject& wall = scene.CreateObject("FenceWall", &fence.transform());
+        wall.transform().localPosition = C.centre + Vec3(std::cos(angle) * radius, bottom + height * 0.5f, std::sin(angle) * radius);
+        wall.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
+        BoxCollider& box = wall.AddComponent<BoxCollider>();
+        box.size = size;
+        box.friction = C.friction;
+        box.restitution = C.restitution;
+        wall.AddComponent<MeshRenderer>(MeshFactory::Box(size), look);
+    }
 }
 
 // A pocket: its sensor in the hollow below the lands, a child of the dish so it turns with it,
@@ -323,20 +374,23 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
     const float middle = (C.ringInner + C.ringOuter) * 0.5f;
     const float floorY = -C.bowlDepth - C.pocketDepth;
     GameObject& pocketObject = scene.CreateObject("ClunPocket" + std::to_string(k), &dish.transform());
-    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + C.sensorRadius, 0.0f);
-    SphereCollider& sensorShape = pocketObject.AddComponent<SphereCollider>();
+    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + C.pocketDepth * 0.5f, 0.0f);
+    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
+    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
     sensorShape.isTrigger = true;
-    sensorShape.radius = C.sensorRadius;
+    const float hollowWidth = kTwoPi / ClunChance::POCKETS * C.pocketShare * C.ringInner;
+    sensorShape.size = {(C.ringOuter - C.ringInner) * 0.8f, C.pocketDepth * 0.8f, hollowWidth * 0.8f};
     PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
     sensor.pocketNo = k;
 
-    // The close ball lies on the pocket's floor and stands out over the lands.
-    GameObject& blocker = scene.CreateObject("ClunCloseBall", &pocketObject.transform());
-    blocker.transform().localPosition = {0.0f, C.closeBallRadius - C.sensorRadius, 0.0f};
-    SphereCollider& blockerShape = blocker.AddComponent<SphereCollider>();
-    blockerShape.radius = C.closeBallRadius;
-    blockerShape.friction = C.friction;
-    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.closeBallRadius, 10, 16), closeLook);
+    // The closing ball, drawn as a dome over the pocket as high as its roof; what blocks is the
+    // whole hollow filled, so that no ball finds room beside it.
+    GameObject& blocker = scene.CreateObject("ClunCloseBall", &dish.transform());
+    blocker.transform().localPosition = radial * middle + Vec3(0.0f, -C.bowlDepth, 0.0f);
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.closedRoof, 10, 16), closeLook);
+    ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
+    fill.points = ClosedPocketPoints(k, blocker.transform().localPosition);
+    fill.friction = C.friction;
     blocker.SetActive(false);
     sensor.closeBallObj = &blocker;
 
@@ -346,12 +400,11 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
     pocket.pocketNo = k;
     pocket.odds = C.pockets[static_cast<std::size_t>(k)];
     pocket.labelOffset = radial * middle + Vec3(0.0f, -C.bowlDepth + C.labelLift, 0.0f);
-    pocket.labelScale = C.labelScale;
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
 
     const bool jackpot = pocket.jackpotPocket();
     const char* sceneLabel = pocket.odds == ClunTrigger::ClunOdds::_JPC ? "JPC" : jackpot ? "SJPC" : "";
-    Text& label = Words(labels, "PocketLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {3.0f, 1.4f}), sceneLabel, 1.0f,
+    Text& label = Words(labels, "PocketLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {140.0f, 90.0f}), sceneLabel, C.labelSize,
                         jackpot ? kGold : kWhite);
     label.look = Look(FontManager::SamarinType::Default);
     pocket.oddsText = &label;
@@ -360,7 +413,7 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
 
 ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r, const ChanceArt& art) {
     const ClunLayout& C = kClunLayout;
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth);
+    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth, C.hubHeight);
     auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
     GameObject& dish = scene.CreateObject("ClunDish");
     dish.transform().localPosition = C.centre;
@@ -370,10 +423,12 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     for (const MeshVertex& v : dishMesh->vertices) shape.vertices.push_back(v.position);
     for (const std::uint32_t i : dishMesh->indices) shape.indices.push_back(static_cast<int>(i));
     shape.friction = C.friction;
+    shape.restitution = C.restitution;
     Rigidbody& dishBody = dish.AddComponent<Rigidbody>();
     dishBody.SetKinematic(true);
     TurningDish& turning = dish.AddComponent<TurningDish>();
     turning.fieldBody = &dishBody;
+    BuildFence(scene, Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
 
     GameObject& ball = scene.CreateObject("LotteryBall");
     ball.tag = "LotteryBall";
@@ -405,7 +460,7 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
         clun.clunTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, dish, labels, clun, k, closeLook);
     }
 
-    Text& banner = Words(canvas, "WinupText", UiRectSpec::At({0.0f, -260.0f}, {700.0f, 300.0f}), "", 110.0f, kWhite);
+    Text& banner = Words(canvas, "WinupText", UiRectSpec::At({0.0f, -400.0f}, {700.0f, 300.0f}), "", 110.0f, kWhite);
     clun.winupText = &Effect(banner, TextEffectKind::Pop);
 
     GameObject& steps = UiFactory::CreateRect(canvas, "SJPCStep", UiRectSpec::Pinned({1.0f, 1.0f}, kChanceScreen.sjpcStepPosition,

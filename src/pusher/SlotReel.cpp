@@ -1,9 +1,9 @@
 #include "pusher/SlotReel.h"
 
 #include <cmath>
+#include <random>
 
 #include "core/SoundManager.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Image.h"
@@ -16,7 +16,12 @@ constexpr float kVanish = 4.0f / 3.0f;  // places from the pay line beyond which
 constexpr float kStopVolume = 1.5f;
 }  // namespace
 
-void SlotReel::Start() { ShowStop(static_cast<PictureType>(Random::Range(0, SYMBOLS))); }
+// The symbols shown before the first spin only dress the reel: they come from the reel's own
+// generator, so that they do not shift the game's draws.
+void SlotReel::Start() {
+    looks_.seed(lookSeed);
+    ShowStop(static_cast<PictureType>(std::uniform_int_distribution<int>(0, SYMBOLS - 1)(looks_)));
+}
 
 // Symbol k sits 210 x (k - stop) from the pay line, wrapped into the stack from -1260 to 1050.
 float SlotReel::StopPlace(int symbol) const {

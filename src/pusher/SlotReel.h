@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <random>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -57,6 +58,7 @@ public:
     bool spinFlag = false;
     int i = 0;
     bool seFlag = false;
+    unsigned lookSeed = 1;  // the reel's own generator for the symbols shown before the first spin
 
     Routine<> Spin(float spinTime);
     Routine<> Stop();
@@ -68,6 +70,8 @@ public:
 private:
     void UpdateLooks();
     float StopPlace(int symbol) const;
+
+    std::minstd_rand looks_;
 };
 
 }  // namespace medal

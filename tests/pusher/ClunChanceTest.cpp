@@ -81,7 +81,7 @@ TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
     OpenClunChance();
     EXPECT_TRUE(pocket.sensor->closed());
     EXPECT_FALSE(pocket.oddsText->gameObject().activeSelf());
-    EXPECT_EQ(PocketOf(Odds::_50).oddsText->str(), "50\n<size=0.375>WIN</size>");
+    EXPECT_EQ(PocketOf(Odds::_50).oddsText->str(), "50\n<size=37.5%>WIN</size>");
     BallInto(PocketOf(Odds::_JPC));
     EXPECT_FALSE(table.pusherData().clunClosePockets[static_cast<std::size_t>(pocket.pocketNo)]);
     ASSERT_TRUE(WaitForTable());
@@ -101,7 +101,7 @@ TEST_F(Clun, FeverRoundsPayAHundredMarkThePocketAndAMarkedPocketEndsTheFever) {
     EXPECT_FALSE(pusher.feverFlag);
     EXPECT_TRUE(clun.feverFlag);
     ClunTrigger& pocket = *clun.clunTriggers[1];
-    EXPECT_EQ(pocket.oddsText->str(), "100\n<size=0.375>WIN</size>");
+    EXPECT_EQ(pocket.oddsText->str(), "100\n<size=37.5%>WIN</size>");
     EXPECT_FALSE(pocket.sensor->closed());
     BallInto(pocket);
     EXPECT_TRUE(pusher.feverFlag);
