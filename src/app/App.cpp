@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -74,6 +75,18 @@ int RunApp(const CommandLine& options) {
 
     std::unique_ptr<Autoplayer> autoplayer;
     if (options.autoplay && autoplayFactory) autoplayer = autoplayFactory();
+    if (autoplayer && !options.screenshot.empty() && !backend->headless()) {
+        // "shot.png" and the window "menu" give "shot-menu.png".
+        const std::filesystem::path shot(options.screenshot);
+        autoplayer->capture = [&backend, shot](const std::string& name) {
+            std::filesystem::path path = shot;
+            path.replace_filename(shot.stem().string() + "-" + name + shot.extension().string());
+            std::string error;
+            if (!backend->SaveScreenshot(path.string(), error)) {
+                std::fprintf(stderr, "medal-arcade: screenshot %s not written: %s\n", path.c_str(), error.c_str());
+            }
+        };
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto wallStart = Clock::now();

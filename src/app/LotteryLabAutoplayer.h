@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Autoplayer.h"
+#include "core/Autoplayer.h"
 
 namespace medal {
 

@@ -5,7 +5,8 @@
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
-#include "core/TitleScene.h"
+#include "frontend/TitleAutoplayer.h"
+#include "frontend/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
 
@@ -21,7 +22,8 @@ constexpr float kPusherStep = 0.03f;
 std::vector<SceneEntry> AppScenes() {
     std::vector<SceneEntry> scenes;
     scenes.push_back({{static_cast<int>(SceneType::Start), "Start", BuildStartScene, kMenuStep}, {}});
-    scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep}, {}});
+    scenes.push_back({{static_cast<int>(SceneType::Title), "Title", BuildTitleScene, kMenuStep},
+                      [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Autoplayer.h"
+#include "core/Autoplayer.h"
 #include "platform/SceneManager.h"
 
 namespace medal {

@@ -1,7 +1,5 @@
 #include "core/SaveLoad.h"
 
-#include "online/CloudApp.h"
-
 #include <utility>
 
 #include "core/FadeManager.h"
@@ -57,22 +55,12 @@ void SaveLoad::Awake() {
     Engine::current().scenes().KeepAcrossLoads(root->gameObject());
     // A damaged settings file leaves no backup of the medal count; a fresh start then has 0.
     (void)settings_.Load();
-    // The ranking sign-in lives in the settings, so the player keeps one id per installation.
-    CloudApp::DefaultInstance().Configure(
-        store_.folder(),
-        {[this](const std::string& key) { return settings_.GetString(key).value_or(""); },
-         [this](const std::string& key, const std::string& value) { (void)settings_.SetString(key, value); }});
     StartRoutine(LoadFile());
     StartRoutine(PlayTime());
 }
 
 void SaveLoad::Start() {
     tamperDetector_.Start([this] { OnTampered(); });
-}
-
-void SaveLoad::OnDestroy() {
-    // The ranking client must not reach these settings once they are gone.
-    CloudApp::DefaultInstance().Configure(store_.folder(), {});
 }
 
 void SaveLoad::OnApplicationFocus(bool focus) {
@@ -168,6 +156,13 @@ void SaveLoad::AllSave() {
     // would replace the very backup a damaged player file is restored from.
     if (mydata.loadFlag) (void)settings_.SetInt(HAVE_MEDAL, mydata.haveMedal);
     isSaving = false;
+}
+
+void SaveLoad::RecordSave(int no) {
+    if (tampered_) return;
+    WithRecord(*this, no, [this](const auto& record, std::string_view name) {
+        if (record.loadFlag) (void)store_.Save(name, WriteRecord(record));
+    });
 }
 
 void SaveLoad::OptionSave() {

@@ -79,6 +79,9 @@ public:
 
     void AllSave();
     void OptionSave();
+    // Writes one record (by its number) whatever scene is active, when it is loaded: for the
+    // pusher's records changed from another scene, which AllSave there leaves out.
+    void RecordSave(int no);
     void StartButtonPush();
     void CloseButtonPush();
 
@@ -90,7 +93,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool focus) override;
-    void OnDestroy() override;
 
 private:
     Routine<> LoadFile();

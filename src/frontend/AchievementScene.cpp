@@ -20,7 +20,7 @@ namespace {
 
 // Layout of the achievements window and the unlock pop-up, in design units.
 struct AchievementLayout {
-    int canvasOrder = 900;  // over every scene and the menu, under the fade cover
+    int canvasOrder = 920;  // over every scene and the menu (900), under the fade cover
     Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
     Vec2 windowSize{660.0f, 1060.0f};
     Color windowColor{0.08f, 0.1f, 0.2f, 0.97f};

@@ -40,6 +40,8 @@ public:
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnApplicationFocus(bool) {}
+    // The player is closing the app; sent before the focus loss that saves.
+    virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
     // Starts a timed routine owned by this component; it stops when the object is deactivated or

@@ -31,6 +31,10 @@ void Engine::SendApplicationFocus(bool focus) {
     scenes_.ForEachScene([focus](Scene& s) { s.SendApplicationFocus(focus); });
 }
 
+void Engine::SendApplicationQuit() {
+    scenes_.ForEachScene([](Scene& s) { s.SendApplicationQuit(); });
+}
+
 void Engine::FixedSteps(float scaledDelta) {
     accumulator_ += scaledDelta;
     const float step = Time::fixedDeltaTime();
@@ -50,6 +54,7 @@ void Engine::FixedSteps(float scaledDelta) {
 void Engine::RunFrame(float realDelta) {
     const AppEvents events = backend_.PollEvents();
     if (events.focusGained) SendApplicationFocus(true);
+    if (events.quit) SendApplicationQuit();
     if (events.focusLost || events.quit) SendApplicationFocus(false);
     if (events.quit) quit_ = true;
 

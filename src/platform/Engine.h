@@ -28,6 +28,7 @@ public:
     // Runs one frame that lasted `realDelta` seconds of wall time.
     void RunFrame(float realDelta);
     void SendApplicationFocus(bool focus);
+    void SendApplicationQuit();
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     long long physicsSteps() const { return physicsSteps_; }

@@ -100,6 +100,10 @@ void Scene::SendApplicationFocus(bool focus) {
     ForEachLive([focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
+void Scene::SendApplicationQuit() {
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
 void Scene::FreeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;

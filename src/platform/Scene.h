@@ -51,6 +51,7 @@ public:
     void Update();
     void LateUpdate();
     void SendApplicationFocus(bool focus);
+    void SendApplicationQuit();
     void FreeDestroyed();
     // Takes a root object (and its children) over from another scene: the resident object.
     void Adopt(GameObject& root, Scene& from);

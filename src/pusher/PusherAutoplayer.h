@@ -1,7 +1,7 @@
 #pragma once
 #include <random>
 
-#include "app/Autoplayer.h"
+#include "core/Autoplayer.h"
 #include "platform/Math.h"
 
 namespace medal {

@@ -44,6 +44,7 @@
 #include "pusher/StrayCatcher.h"
 #include "pusher/TablePool.h"
 #include "pusher/TouchArea.h"
+#include "pusher/TableControl.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/Windmill.h"
 #include "pusher/WalletText.h"
@@ -551,6 +552,7 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     Screen screen = BuildScreen(scene, pmcGauge, clunStep);
     AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
     screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
+    autoEntry.gameObject().AddComponent<TableControl>().autoEntry = &autoEntry;
 
     CameraController& cameraController = cameraObject.AddComponent<CameraController>();
     cameraController.cameraPositions[static_cast<std::size_t>(CameraController::CameraPositionType::Pusher)] =

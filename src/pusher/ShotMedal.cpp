@@ -4,6 +4,7 @@
 
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "frontend/MenuBanner.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -15,6 +16,14 @@
 #include "pusher/PusherMain.h"
 
 namespace medal {
+
+namespace {
+// The pause menu stops the launcher: neither a held press nor auto entry shoots while it is open.
+bool MenuOpen() {
+    const MenuBanner* menu = MenuBanner::I();
+    return menu && menu->menuFlag;
+}
+}  // namespace
 
 void ShotMedal::PointerDown() {
     frame = 1.0f;  // the first medal leaves at once
@@ -41,6 +50,7 @@ bool ShotMedal::CanPay() const {
 }
 
 void ShotMedal::Shot() {
+    if (MenuOpen()) return;
     if (downFlag && !pusherMain->lotteryFlag) {
         frame = std::min(frame + Time::deltaTime(), 1.0f);
         if (CanPay() && frame > SHOT_INTERVAL) {
@@ -73,6 +83,8 @@ Routine<> ShotMedal::AutoEntryMedal(int entryValue) {
         Launch(x);
         co_await autoEntry.entryWait;
         if (pusherMain->lotteryFlag) break;
+        // A burst that the menu interrupts waits for it to close.
+        co_await WaitWhile(MenuOpen);
     }
     isAutoEntry = false;
 }

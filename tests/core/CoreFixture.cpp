@@ -91,8 +91,21 @@ bool CoreFixture::ReachTitle() {
     return StepUntil([this] { return activeScene() == SceneType::Title && !FadeManager::I()->fadeFlag; });
 }
 
+bool CoreFixture::ReachIdleTitle() {
+    if (!ReachTitle()) return false;
+    const auto ready = [](std::string_view path) {
+        const GameObject* o = UiTestDriver::Find(path);
+        const Selectable* s = o ? o->GetComponent<Selectable>() : nullptr;
+        return s && o->activeInHierarchy() && s->IsInteractable();
+    };
+    // The daily event window opens by itself on the first visit of a run.
+    if (!StepUntil([&] { return ready("DaylyEventWindow/CloseButton") || ready("PusherButton"); }, 5.0f)) return false;
+    if (ready("DaylyEventWindow/CloseButton") && !Press("DaylyEventWindow/CloseButton").clicked) return false;
+    return StepUntil([&] { return ready("PusherButton"); }, 5.0f);
+}
+
 bool CoreFixture::ReachPusher() {
-    if (!Press("PusherButton").clicked) return false;
+    if (!ReachIdleTitle() || !Press("PusherButton").clicked) return false;
     return StepUntil([this] { return activeScene() == SceneType::Pusher && !FadeManager::I()->fadeFlag; });
 }
 

@@ -53,6 +53,9 @@ public:
 
     // From a start with a stored name: waits out the start scene and the fade to the title.
     bool ReachTitle();
+    // As ReachTitle, then closes the daily event window that opens there by itself, until the
+    // title's buttons can be pressed.
+    bool ReachIdleTitle();
     // From the title: presses the pusher button and waits until the pusher scene is active.
     bool ReachPusher();
 

@@ -21,7 +21,7 @@ protected:
         named.loadFlag = true;
         folder.Write(SaveLoad::MY_DATA, WriteRecord(named));
         app = std::make_unique<CoreFixture>(folder.path());
-        ASSERT_TRUE(app->ReachTitle());
+        ASSERT_TRUE(app->ReachIdleTitle());
     }
     FadeManager& fade() { return *FadeManager::I(); }
     float cover() { return fade().fadeImage->color.a; }

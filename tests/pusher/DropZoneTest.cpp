@@ -3,6 +3,7 @@
 #include "TableFixture.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "pusher/BallColliderChanger.h"
 #include "pusher/ClunStep.h"
 #include "pusher/GetField.h"
 #include "pusher/ObjectPooling.h"
@@ -79,6 +80,33 @@ TEST_F(DropZone, FieldBallOffTheFrontLightsAStepOffTheSideOnlyLeavesTheTable) {
     EXPECT_EQ(table.main().ballCount, balls);
     EXPECT_EQ(table.pusherData().clunStep, steps + 1);
     EXPECT_EQ(table.Get<ClunStep>().addStepCalls, 1);
+}
+
+TEST_F(DropZone, FieldBallOnItsTableShapeOffTheFrontStillLightsAStep) {
+    const int balls = table.main().ballCount;
+    const int steps = table.pusherData().clunStep;
+    Rigidbody& ball = ObjectPooling::I()->CreateFieldBall({0.0f, kInDrop, L.frontZ - 0.2f}, kIdentityRotation);
+    BallColliderChanger::UseTableShape(ball.gameObject());
+    ++table.main().ballCount;
+    table.StepPhysics(1);
+    EXPECT_FALSE(ball.gameObject().activeSelf());
+    EXPECT_EQ(table.main().ballCount, balls);
+    EXPECT_EQ(table.pusherData().clunStep, steps + 1);
+    EXPECT_EQ(table.main().ledger.ballsFront, 1);
+}
+
+TEST_F(DropZone, FieldBallThatFallsOutOfTheWorldIsReturnedToTheHopper) {
+    const int balls = table.main().ballCount;
+    const int owed = table.pusherData().ballPayout;
+    // Below everything, the stray catcher's trigger included: caught by its height.
+    Rigidbody& ball = ObjectPooling::I()->CreateFieldBall({0.0f, -50.0f, 0.0f}, kIdentityRotation);
+    BallColliderChanger::UseTableShape(ball.gameObject());
+    ++table.main().ballCount;
+    table.StepPhysics(2);
+    EXPECT_FALSE(ball.gameObject().activeSelf());
+    EXPECT_EQ(table.main().ballCount, balls);
+    EXPECT_EQ(table.main().ledger.ballsStray, 1);
+    EXPECT_EQ(table.pusherData().ballPayout, owed + 1);
 }
 
 // In the checker channel, behind the back wall's face.

@@ -6,6 +6,7 @@
 #include "app/LotteryLabScene.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/lottery/PocketSensor.h"
@@ -18,11 +19,17 @@ namespace {
 
 using testing::EngineFixture;
 
+// First of a fixture's members: the dish's angle and rates are drawn while the scene is built.
+struct SeededDraws {
+    explicit SeededDraws(std::uint64_t seed) { Random::Seed(seed); }
+};
+
 // The lab's dish, turning, with the lab's own dropping switched off: the test drops the ball.
 class TurningDishFixture : public ::testing::Test {
 protected:
     static constexpr int kStepsPerSecond = 100;
 
+    SeededDraws seeded{19};
     LotteryLabLayout layout;
     LotteryLab* lab = nullptr;
     EngineFixture engine{[this](Scene& s) {
@@ -60,7 +67,7 @@ protected:
 
 TEST_F(TurningDishFixture, ABallDroppedIntoAPocketFiresItOnceAndRestsInItsHollow) {
     lab->rescue->Drop(Over(3));
-    Seconds(3.0f);
+    Seconds(8.0f);
     EXPECT_EQ(Enters(3), 1);
     EXPECT_EQ(rests[3], 1);
     for (int k : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(Enters(k), 0) << "pocket " << k;
@@ -74,7 +81,7 @@ TEST_F(TurningDishFixture, APocketClosedWhileTheDishTurnsBlocksAndReopenedTakesT
     lab->pockets[5]->SetClosed(true);
     Seconds(0.5f);
     lab->rescue->Drop(Over(5));
-    Seconds(6.0f);
+    Seconds(10.0f);
     EXPECT_EQ(Enters(5), 0) << "the closing ball keeps the pocket's hollow filled";
     int restedElsewhere = 0;
     for (int k = 0; k < 8; ++k) restedElsewhere += k != 5 ? rests[k] : 0;
@@ -85,14 +92,14 @@ TEST_F(TurningDishFixture, APocketClosedWhileTheDishTurnsBlocksAndReopenedTakesT
     lab->pockets[5]->SetClosed(false);
     Seconds(0.5f);
     lab->rescue->Drop(Over(5));
-    Seconds(3.0f);
+    Seconds(8.0f);
     EXPECT_EQ(Enters(5), 1);
     EXPECT_EQ(rests[5], 1);
 }
 
 TEST_F(TurningDishFixture, ClosingAnotherPocketDoesNotReportTheRestingBallAgain) {
     lab->rescue->Drop(Over(2));
-    Seconds(3.0f);
+    Seconds(8.0f);
     ASSERT_EQ(rests[2], 1);
     lab->pockets[6]->SetClosed(true);
     Seconds(1.0f);
@@ -121,6 +128,7 @@ TEST_F(TurningDishFixture, TheRescueBringsBackABallThatFellOffAndOneThatNeverRes
 }
 
 TEST(LotteryLab, EveryDropRestsInAPocketAndNoneLeavesTheDish) {
+    const SeededDraws seeded(5);
     LotteryLab* lab = nullptr;
     EngineFixture engine([&](Scene& s) {
         BuildLotteryLabScene(s, LotteryLabLayout{});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -281,6 +282,48 @@ TEST(PhysicsLayers, LayersKeptApartPassThroughEachOther) {
     table.Seconds(0.6f);
     EXPECT_LT(medal->position().y, 1.5f);
     EXPECT_FALSE(table.scene().physics().LayersCollide(3, 0));
+}
+
+// Records what a trigger sees of the bodies entering it.
+class TagLog : public Component {
+public:
+    std::vector<std::string> tags;
+    std::vector<GameObject*> bodies;
+    void OnTriggerEnter(Collider& other) override {
+        tags.push_back(other.CompareTag("FieldBall") ? "FieldBall" : "other");
+        bodies.push_back(&other.bodyObject());
+    }
+};
+
+TEST(PhysicsTrigger, TheTagIsTheBodysWhicheverChildColliderTouched) {
+    TagLog* zoneLog = nullptr;
+    TagLog* ballLog = nullptr;
+    GameObject* ball = nullptr;
+    TableFixture table([&](Scene& s, TableFixture&) {
+        GameObject& zone = TableFixture::AddBox(s, "Zone", {0, 2.3f, 0}, {0.4f, 0.1f, 0.4f});
+        zone.GetComponent<BoxCollider>()->isTrigger = true;
+        zoneLog = &zone.AddComponent<TagLog>();
+        ball = &s.CreateObject("Ball");
+        ball->tag = "FieldBall";
+        ball->transform().localPosition = {0, 2.6f, 0};
+        ball->AddComponent<SphereCollider>().SetEnabled(false);
+        // The untagged child shape is the body's only collider, as on a ball switched to its
+        // table shape.
+        GameObject& shape = s.CreateObject("TableShape", &ball->transform());
+        for (float x : {-0.01f, 0.01f}) {
+            SphereCollider& bump = shape.AddComponent<SphereCollider>();
+            bump.radius = 0.02f;
+            bump.center = {x, 0, 0};
+        }
+        ball->AddComponent<Rigidbody>().SetMass(0.02f);
+        ballLog = &ball->AddComponent<TagLog>();
+    });
+    table.Seconds(1.0f);
+    ASSERT_EQ(zoneLog->tags.size(), 1u);
+    EXPECT_EQ(zoneLog->tags[0], "FieldBall");
+    EXPECT_EQ(zoneLog->bodies[0], ball);
+    ASSERT_EQ(ballLog->tags.size(), 1u) << "the body's own components hear of it, not only the child's";
+    EXPECT_EQ(ballLog->bodies[0]->name, "Zone");
 }
 
 }  // namespace

@@ -104,6 +104,28 @@ TEST_F(Tweens, PunchSwingsBothWaysAndComesBackToTheStart) {
     EXPECT_EQ(tf.localScale, Vec3(1, 1, 1));
 }
 
+TEST_F(Tweens, PunchPositionShakesAlongItsAmountOnlyAndStopsWhereItStarted) {
+    tf.localPosition = {1, 2, 3};
+    float farthest = 0.0f, offAxis = 0.0f;
+    int crossings = 0;
+    float last = 0.0f;
+    tweens.PunchPosition(tf, {0.0f, 0.5f, 0.0f}, 0.5f, 6, 1.0f).OnUpdate([&] {
+        const Vec3 d = tf.localPosition - Vec3(1, 2, 3);
+        farthest = std::max(farthest, std::fabs(d.y));
+        offAxis = std::max(offAxis, std::max(std::fabs(d.x), std::fabs(d.z)));
+        if (d.y * last < 0.0f) ++crossings;
+        if (d.y != 0.0f) last = d.y;
+    });
+    Run(0.25, 0.005f);
+    EXPECT_GT(farthest, 0.3f);
+    EXPECT_LE(farthest, 0.5f + 1e-4f);
+    Run(0.3, 0.005f);
+    EXPECT_EQ(offAxis, 0.0f);
+    EXPECT_GE(crossings, 3) << "it swings back and forth, not once out and back";
+    EXPECT_EQ(tf.localPosition, Vec3(1, 2, 3));
+    EXPECT_FALSE(tweens.IsPlaying(&tf));
+}
+
 struct LoopCase {
     int loops;
     LoopType type;

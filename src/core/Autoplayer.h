@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace medal {
@@ -11,6 +14,9 @@ public:
     // Called before every frame, to press, hold or release like a player would.
     virtual void Frame() = 0;
     virtual void Report(nlohmann::json& report) = 0;
+
+    // Set by the app when the run writes screenshots: writes the frame drawn last under `name`.
+    std::function<void(const std::string& name)> capture;
 };
 
 }  // namespace medal

@@ -1,0 +1,20 @@
+# Fails when a file of one layer includes a header of a layer it may not use: the link check
+# cannot see a header-only reach against the grain, this can.
+#   cmake -DSOURCE_DIR=... -DLAYER=core "-DALLOWED=core;platform" -P CheckLayerIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files "${SOURCE_DIR}/src/${LAYER}/*.h" "${SOURCE_DIR}/src/${LAYER}/*.cpp")
+set(faults)
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*$" "\\1" root "${line}")
+        if(NOT root IN_LIST ALLOWED)
+            file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+            list(APPEND faults "${shown}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "src/${LAYER} may use only ${ALLOWED}, but:\n  ${text}")
+endif()

@@ -1,0 +1,197 @@
+#include "frontend/TitleScene.h"
+
+#include <array>
+
+#include "core/LogoScreen.h"
+#include "frontend/TitleMain.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace medal {
+
+namespace {
+
+// Layout of the title, in design units (720 x 1280, origin at the centre).
+struct TitleLayout {
+    LogoScreenLayout screen{{0.08f, 0.03f, 0.14f, 1.0f}, {0.0f, 380.0f}, {680.0f, 220.0f}, 150.0f};
+    Color glowColor{0.5f, 0.5f, 0.5f, 0.0f};
+    float gameButtonTop = 110.0f;
+    float gameButtonStep = 130.0f;
+    Vec2 gameButtonSize{500.0f, 110.0f};
+    float gameButtonFontSize = 42.0f;
+    float smallButtonY = -470.0f;
+    float smallButtonX = 225.0f;
+    Vec2 smallButtonSize{210.0f, 80.0f};
+    float smallButtonFontSize = 28.0f;
+    Color smallButtonColor{0.22f, 0.32f, 0.6f, 1.0f};
+    Color panel{0.1f, 0.12f, 0.24f, 0.97f};
+    Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
+    Color labelColor{0.85f, 0.88f, 1.0f, 1.0f};
+    Color gold{1.0f, 0.85f, 0.3f, 1.0f};
+    Color okColor{0.2f, 0.6f, 0.3f, 1.0f};
+    Color cancelColor{0.45f, 0.45f, 0.5f, 1.0f};
+
+    // The daily event window: seven rows 100 units apart, Sunday at y = 375.
+    Vec2 daylySize{680.0f, 1080.0f};
+    float daylyTitleY = 470.0f;
+    Vec2 rowSize{600.0f, 90.0f};
+    Color rowColor{0.06f, 0.07f, 0.16f, 1.0f};
+    Vec2 cursorSize{640.0f, 96.0f};
+    Color cursorColor{1.0f, 0.85f, 0.3f, 0.35f};
+    float daylyCloseY = -440.0f;
+    Vec2 closeSize{300.0f, 80.0f};
+    Vec2 errorSize{620.0f, 360.0f};
+
+    // The medal reset window.
+    Vec2 resetSize{600.0f, 400.0f};
+    float confirmButtonX = 130.0f;
+    Vec2 confirmButtonSize{220.0f, 80.0f};
+};
+constexpr TitleLayout kLayout;
+
+struct GameButton {
+    const char* name;
+    const char* label;
+    Color color;
+    Button* TitleMain::*field;
+    void (TitleMain::*push)();
+};
+const std::array<GameButton, 4> kGames{{
+    {"PusherButton", "メダルプッシャー", {0.75f, 0.45f, 0.1f, 1.0f}, &TitleMain::pusherButton, &TitleMain::PusherButtonPush},
+    {"StrikeButton", "ストライク", {0.2f, 0.5f, 0.75f, 1.0f}, &TitleMain::strikeButton, &TitleMain::StrikeButtonPush},
+    {"OvercomeButton", "オーバーカム", {0.55f, 0.25f, 0.7f, 1.0f}, &TitleMain::overcomeButton, &TitleMain::OvercomeButtonPush},
+    {"VideoSlotButton", "ビデオスロット", {0.7f, 0.2f, 0.3f, 1.0f}, &TitleMain::videoSlotButton, &TitleMain::VideoSlotButtonPush},
+}};
+
+// Each day's bonus, Sunday first.
+constexpr std::array<const char*, 7> kDaylyRows{
+    "日曜日  プッシャー: 動画ボール18個 / スロット・財宝ボール2個",
+    "月曜日  ストライク: スタート時のストックボール2個",
+    "火曜日  JPチャンス: クローズキューブ表示",
+    "水曜日  オーバーカム: クルーン抽選のボール+1個",
+    "木曜日  SJPチャンス: クローズキューブ表示",
+    "金曜日  ビデオスロット: フリースピン+5回",
+    "土曜日  PMJPチャンス: 抽選ボール7個",
+};
+
+Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::string_view text, float size,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text& label = UiFactory::CreateText(parent, name, rect, text, size, nullptr, alignment);
+    label.color = kLayout.labelColor;
+    return label;
+}
+
+Button& Pressable(GameObject& parent, const char* name, const UiRectSpec& rect, const Color& color, const char* label,
+                  float fontSize) {
+    Button& button = UiFactory::CreateButton(parent, name, rect, color, label, fontSize);
+    button.interactable = false;
+    return button;
+}
+
+GameObject& Window(GameObject& canvas, const char* name, Vec2 size) {
+    GameObject& window = UiFactory::CreateImage(canvas, name, UiRectSpec::At({0.0f, 0.0f}, size), kLayout.panel).gameObject();
+    // The window's dimmer: while it is open nothing behind it can be pressed.
+    UiFactory::CreateImage(window, "Filter", UiRectSpec::At({0.0f, 0.0f}, {720.0f * 3.0f, 1280.0f * 3.0f}), kLayout.dimmer);
+    window.transform().localScale = Vec3{0.0f};
+    window.SetActive(false);
+    return window;
+}
+
+void BuildDaylyWindow(GameObject& canvas, TitleMain& title) {
+    const TitleLayout& L = kLayout;
+    GameObject& window = Window(canvas, "DaylyEventWindow", L.daylySize);
+    title.daylyEventWindowRectTF = &window;
+    UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), L.panel);
+    Label(window, "Title", UiRectSpec::At({0.0f, L.daylyTitleY}, {600.0f, 80.0f}), "デイリーイベント", 46.0f).color = L.gold;
+    for (std::size_t day = 0; day < kDaylyRows.size(); ++day) {
+        const float y = TitleMain::CURSOR_TOP - TitleMain::ROW_STEP * static_cast<float>(day);
+        GameObject& row = UiFactory::CreateImage(window, "Row (" + std::to_string(day) + ")", UiRectSpec::At({0.0f, y}, L.rowSize),
+                                                 L.rowColor)
+                              .gameObject();
+        Label(row, "Text", UiRectSpec::Fill(12.0f), kDaylyRows[day], 22.0f, TextAnchor::MiddleLeft);
+    }
+    Image& cursor = UiFactory::CreateImage(window, "CursorImage", UiRectSpec::At({0.0f, TitleMain::CURSOR_TOP}, L.cursorSize),
+                                           L.cursorColor);
+    cursor.raycastTarget = false;
+    cursor.SetEnabled(false);
+    title.cursorImage = &cursor;
+
+    GameObject& error = UiFactory::CreateImage(window, "ErrorDaylyEvent", UiRectSpec::At({0.0f, 40.0f}, L.errorSize), L.rowColor)
+                            .gameObject();
+    Label(error, "Message", UiRectSpec::At({0.0f, 60.0f}, {560.0f, 160.0f}), "曜日を取得できませんでした。\n通信環境を確認してください。", 30.0f);
+    Button& retry = UiFactory::CreateButton(error, "RetryButton", UiRectSpec::At({0.0f, -100.0f}, L.confirmButtonSize), L.okColor,
+                                            "リトライ", 34.0f);
+    retry.onClick.AddListener([&title] { title.RetryButtonPush(); });
+    error.SetActive(false);
+    title.errorDaylyEventRectTF = &error;
+
+    Button& close = Pressable(window, "CloseButton", UiRectSpec::At({0.0f, L.daylyCloseY}, L.closeSize), L.cancelColor, "閉じる", 34.0f);
+    close.onClick.AddListener([&title] { title.CloseButtonPush(); });
+    title.closeButton = &close;
+}
+
+void BuildResetWindow(GameObject& canvas, TitleMain& title) {
+    const TitleLayout& L = kLayout;
+    GameObject& window = Window(canvas, "ResetMedalWindow", L.resetSize);
+    title.resetMedalRectTF = &window;
+    UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), L.panel);
+    Label(window, "Message", UiRectSpec::At({0.0f, 60.0f}, {540.0f, 200.0f}),
+          "所持メダルを500枚にリセットしますか?\n<color=#FFD84C>※記録と実績はそのまま残ります</color>", 30.0f);
+    const float y = -L.resetSize.y * 0.5f + 70.0f;
+    title.initButton = &Pressable(window, "InitButton", UiRectSpec::At({-L.confirmButtonX, y}, L.confirmButtonSize), L.okColor,
+                                  "リセット", 34.0f);
+    title.initButton->onClick.AddListener([&title] { title.InitButtonPush(); });
+    title.cancelButton = &Pressable(window, "CancelButton", UiRectSpec::At({L.confirmButtonX, y}, L.confirmButtonSize),
+                                    L.cancelColor, "キャンセル", 34.0f);
+    title.cancelButton->onClick.AddListener([&title] { title.CancelButtonPush(); });
+}
+
+}  // namespace
+
+void BuildTitleScene(Scene& scene) {
+    const TitleLayout& L = kLayout;
+    GameObject& canvas = BuildLogoScreen(scene, L.screen);
+    TitleMain& title = scene.CreateObject("TitleMain").AddComponent<TitleMain>();
+
+    // The glow is the logo drawn once more over itself, swelling and fading.
+    const Text& logo = *canvas.Find("Logo")->GetComponent<Text>();
+    Text& glow = UiFactory::CreateText(canvas, "TitleGlowImage", UiRectSpec::At(L.screen.logoPosition, L.screen.logoSize),
+                                       L.screen.logo, logo.fontSize, logo.font);
+    glow.look = logo.look;
+    glow.color = L.glowColor;
+    title.titleGlowImage = &glow;
+
+    for (std::size_t i = 0; i < kGames.size(); ++i) {
+        const GameButton& g = kGames[i];
+        const float y = L.gameButtonTop - L.gameButtonStep * static_cast<float>(i);
+        Button& b = Pressable(canvas, g.name, UiRectSpec::At({0.0f, y}, L.gameButtonSize), g.color, g.label, L.gameButtonFontSize);
+        b.onClick.AddListener([&title, push = g.push] { (title.*push)(); });
+        title.*(g.field) = &b;
+    }
+    struct SmallButton {
+        const char* name;
+        const char* label;
+        float x;
+        Button* TitleMain::*field;
+        void (TitleMain::*push)();
+    };
+    const std::array<SmallButton, 3> small{{
+        {"DaylyButton", "デイリー", -L.smallButtonX, &TitleMain::daylyButton, &TitleMain::DaylyEventButtonPush},
+        {"ResetButton", "メダルリセット", 0.0f, &TitleMain::resetButton, &TitleMain::ResetMedalButtonPush},
+        {"PolicyButton", "プライバシー", L.smallButtonX, &TitleMain::policyButton, &TitleMain::PolicyButtonPush},
+    }};
+    for (const SmallButton& s : small) {
+        Button& b = Pressable(canvas, s.name, UiRectSpec::At({s.x, L.smallButtonY}, L.smallButtonSize), L.smallButtonColor, s.label,
+                              L.smallButtonFontSize);
+        b.onClick.AddListener([&title, push = s.push] { (title.*push)(); });
+        title.*(s.field) = &b;
+    }
+    BuildDaylyWindow(canvas, title);
+    BuildResetWindow(canvas, title);
+}
+
+}  // namespace medal
