@@ -4,6 +4,7 @@
 
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
+#include "frontend/AchievementManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -82,6 +83,15 @@ void PusherAutoplayer::Frame() {
             if (const GameObject* close = UiTestDriver::Find("FeverCloseButton"); close && close->activeInHierarchy()) {
                 holding_ = false;
                 tapped("FeverCloseButton", Step::Play);
+                break;
+            }
+            // Nearly out of medals: the menu banner's top-up, as a player would take it.
+            if (const GameObject* topUp = UiTestDriver::Find("ResetMedalButton"); topUp && topUp->activeInHierarchy()) {
+                holding_ = false;
+                if (Tap("ResetMedalButton")) {
+                    ++topups_;
+                    idleFrames_ = 6;
+                }
                 break;
             }
             PlayTable();
@@ -171,6 +181,8 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
         ledger.ballsLaid + ledger.ballsPaid - ledger.ballsFront - ledger.ballsSide - ledger.ballsStray - ballsOnTable;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
     ReportEvents(main->tally, report);
+    report["topups"] = topups_;
+    report["achievements_granted"] = AchievementManager::I()->grantedCount();
     report["clun_redrops"] = main->clunChance->redrops();
 }
 

@@ -36,6 +36,7 @@ private:
     float aimDrift_ = 0.0f;
     bool patternChanged_ = false;
     int haveMedalStart_ = -1;
+    int topups_ = 0;
     std::mt19937 random_;
 };
 
