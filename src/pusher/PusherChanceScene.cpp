@@ -160,7 +160,7 @@ SlotReel& BuildReel(GameObject& slot, int index) {
         const SymbolLook& look = kSymbols[static_cast<std::size_t>(k)];
         Image& tile = Picture(holder, "Picture" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, S.symbolSize),
                                              look.tile);
-        const float markSize = std::string_view(look.mark).size() > 2 ? 64.0f : 150.0f;
+        const float markSize = std::string_view(look.mark).size() > 3 ? 80.0f : std::string_view(look.mark).size() > 2 ? 100.0f : 150.0f;
         Text& mark = Words(tile.gameObject(), "Mark", UiRectSpec::Fill(), look.mark, markSize, look.ink);
         mark.look = Look(FontManager::SamarinType::Default);
         reel.pictures[static_cast<std::size_t>(k)] = {&tile.transform(), &tile, &mark, look.tile};
@@ -487,10 +487,11 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
 
     PusherMain& main = r.main;
     main.slotMain = &BuildSlot(r.screenRoot, r, art);
+    // Drawn in the order made: the pocket labels under fever's words and panel, the banner on top.
+    main.clunChance = &BuildClun(scene, canvas, r, art);
     main.feverMode = &BuildFever(scene, r.screenRoot, canvas, r);
     main.directJPChance = &BuildTickets(r.screenRoot, r, art);
     BuildTreasure(r.screenRoot, r);
-    main.clunChance = &BuildClun(scene, canvas, r, art);
     BuildChanceMessage(canvas);
 
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
