@@ -190,10 +190,16 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     static constexpr const char* kSymbols[] = {"Ball", "One", "Two",   "Three", "Four",   "Five",
                                                "Six",  "Seven", "Eight", "Nine", "Direct", "Treasure"};
     nlohmann::json wins = nlohmann::json::object();
-    for (std::size_t k = 0; k < tally.slotWins.size(); ++k) wins[kSymbols[k]] = tally.slotWins[k];
+    nlohmann::json plainWins = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.slotWins.size(); ++k) {
+        wins[kSymbols[k]] = tally.slotWins[k];
+        plainWins[kSymbols[k]] = tally.slotPlainWins[k];
+    }
     report["slot_spins"] = tally.slotSpins;
     report["slot_wins"] = wins;
     report["slot_reaches"] = tally.slotReaches;
+    report["slot_plain_spins"] = tally.slotPlainSpins;
+    report["slot_plain_wins"] = plainWins;
     report["fevers"] = tally.fevers;
     report["fever_rounds"] = tally.feverRounds;
     report["clun_chances"] = tally.clunChances;

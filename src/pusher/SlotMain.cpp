@@ -88,6 +88,11 @@ Routine<> SlotMain::StartSlot() {
     TableTally& tally = pusherMain->tally;
     ++tally.slotSpins;
     if (draw.reach) ++tally.slotReaches;
+    const bool plain = !pusher.feverFlag && !TreasureChance::treasureFlag && pusherMain->ballCount >= ballValue;
+    if (plain) {
+        ++tally.slotPlainSpins;
+        if (draw.win()) ++tally.slotPlainWins[static_cast<std::size_t>(draw.left)];
+    }
     const bool manyLeft = static_cast<int>(pusher.slotStockList.size()) > kBusyQueue;
     const SpinTimes& times = draw.reach ? (pusher.feverFlag ? kQuickSpin : kReachSpin)
                                         : (manyLeft || pusher.feverFlag ? kQuickSpin : kMissSpin);

@@ -9,6 +9,10 @@ struct TableTally {
     long long slotSpins = 0;
     std::array<long long, 12> slotWins{};  // by symbol
     long long slotReaches = 0;
+    // Spins drawn at the stated rates (outside fever and treasure chances, enough balls on the
+    // table), and their wins by symbol: the figures the lottery's exact rates are held against.
+    long long slotPlainSpins = 0;
+    std::array<long long, 12> slotPlainWins{};
     long long fevers = 0;
     long long feverRounds = 0;
     long long clunChances = 0;
