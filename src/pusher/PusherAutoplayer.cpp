@@ -46,6 +46,20 @@ bool InCabinet(const Vec3& p) {
 // player's own choices follow --seed and leave the game's draws as they were.
 PusherAutoplayer::PusherAutoplayer() : random_(static_cast<std::uint32_t>(Random::state() ^ (Random::state() >> 32))) {}
 
+bool PusherAutoplayer::Shown(const char* path) {
+    const GameObject* object = UiTestDriver::Find(path);
+    return object && object->activeInHierarchy();
+}
+
+// A finger still holding the shooting area is lifted first, so that the next press is a press.
+bool PusherAutoplayer::LiftFinger() {
+    if (!holding_) return false;
+    holding_ = false;
+    Input::SetPointer(false, {aimX_, kShotAreaTop * 0.5f});
+    idleFrames_ = 2;
+    return true;
+}
+
 bool PusherAutoplayer::Tap(const char* path) {
     GameObject* object = UiTestDriver::Find(path);
     if (!object || !object->activeInHierarchy()) return false;
@@ -80,15 +94,13 @@ void PusherAutoplayer::Frame() {
         case Step::CloseWindow: tapped("CloseButton", Step::Play); break;
         case Step::Play:
             // A fever's result panel waits for its close button, as it waits for a player.
-            if (const GameObject* close = UiTestDriver::Find("FeverCloseButton"); close && close->activeInHierarchy()) {
-                holding_ = false;
-                tapped("FeverCloseButton", Step::Play);
+            if (Shown("FeverCloseButton")) {
+                if (!LiftFinger()) tapped("FeverCloseButton", Step::Play);
                 break;
             }
             // Nearly out of medals: the menu banner's top-up, as a player would take it.
-            if (const GameObject* topUp = UiTestDriver::Find("ResetMedalButton"); topUp && topUp->activeInHierarchy()) {
-                holding_ = false;
-                if (Tap("ResetMedalButton")) {
+            if (Shown("ResetMedalButton")) {
+                if (!LiftFinger() && Tap("ResetMedalButton")) {
                     ++topups_;
                     idleFrames_ = 6;
                 }

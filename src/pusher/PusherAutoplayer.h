@@ -23,6 +23,8 @@ private:
 
     // Presses the control at `path` over two frames; true once it has been let go.
     bool Tap(const char* path);
+    static bool Shown(const char* path);
+    bool LiftFinger();
     void PlayTable();
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
 
