@@ -250,3 +250,27 @@ INSTANTIATE_TEST_SUITE_P(Types, Banner,
 
 }  // namespace
 }  // namespace medal
+
+namespace medal {
+namespace {
+
+TEST(TicketRestart, ARedeemedTicketCutShortByTheEndOfTheAppDoesNotComeBack) {
+    testing::SaveFolder folder;
+    {
+        testing::TableFixture table(folder.path());
+        table.main().eventFlag = true;
+        table.Get<DirectJPChance>().AddJackpotChance(Ticket::SJPC);
+        table.Get<DirectJPChance>().AddJackpotChance(Ticket::JPC);
+        table.main().eventFlag = false;
+        ASSERT_TRUE(table.StepUntil([&] { return table.pusherData().directJPC_List.size() == 1; }, 5.0f));
+        table.save().AllSave();  // the app goes away in the middle of the hand-over
+    }
+    testing::TableFixture table(folder.path());
+    EXPECT_EQ(table.pusherData().directJPC_List, std::vector<int>{0});
+    EXPECT_LE(table.Get<DirectJPChance>().iconList.size(), 1u);
+    ASSERT_TRUE(table.StepUntil([&] { return table.main().jpcMain->lotteryStarts == 1; }, 10.0f));
+    EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 0);
+}
+
+}  // namespace
+}  // namespace medal
