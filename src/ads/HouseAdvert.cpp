@@ -5,38 +5,26 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace medal {
 
-namespace {
-
-// The showcase's little world, in design units and seconds.
-constexpr float kGravity = -1800.0f;
-constexpr float kFloorY = 330.0f;  // the shelf the pieces land on
-constexpr float kBounce = 0.55f;
-constexpr float kSpawnY = 1350.0f;
-constexpr float kScreenWidth = 720.0f;
-constexpr float kRestSpeed = 60.0f;  // a piece this slow on the shelf is poured again
-
-// A small generator of its own: the advert must not move the game's seeded draws.
-float Unit(unsigned& seed) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-}
-
-}  // namespace
-
 void HouseAdvert::Awake() { RewardedVideo::SetCurrent(this); }
 
 void HouseAdvert::OnDestroy() {
-    // Whoever waits for this show must still hear its end.
-    if (showing_) End(ShowResult::Failed);
+    // Whoever waits for this show must still hear its end. The screen may already be gone with
+    // the rest of the resident object, so it is left alone.
+    if (showing_) {
+        showing_ = false;
+        Deliver({placementId_, ShowResult::Failed});
+    }
     for (const Finish& finish : pending_) Deliver(finish);
     pending_.clear();
     if (RewardedVideo::Current() == this) RewardedVideo::SetCurrent(nullptr);
@@ -52,7 +40,16 @@ void HouseAdvert::RemoveListener(RewardedVideoListener& listener) {
     std::erase(listeners_, &listener);
 }
 
-bool HouseAdvert::IsReady() const { return initialized_ && available && !showing_ && !showcases.empty(); }
+bool HouseAdvert::IsReady() const { return initialized_ && available && !showing_ && NextShowcase() >= 0; }
+
+int HouseAdvert::NextShowcase() const {
+    const int count = static_cast<int>(showcases.size());
+    for (int step = 1; step <= count; ++step) {
+        const int i = (showcase_ + step + count) % count;
+        if (Engine::current().scenes().Info(showcases[static_cast<std::size_t>(i)].scene)) return i;
+    }
+    return -1;
+}
 
 void HouseAdvert::Show(std::string_view placementId) {
     if (!IsReady()) {
@@ -69,17 +66,18 @@ void HouseAdvert::Begin(std::string_view placementId) {
     remaining_ = SHOW_SECONDS;
     elapsed_ = 0.0f;
     shownSecond_ = -1;
-    showcase_ = (showcase_ + 1) % static_cast<int>(showcases.size());
+    showcase_ = NextShowcase();
     const Showcase& show = showcases[static_cast<std::size_t>(showcase_)];
     background->color = show.background;
     titleText->SetText(show.title);
     taglineText->SetText(show.tagline);
-    motion_.assign(pieces.size(), {});
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        pieces[i]->color = show.piece;
-        motion_[i].position = {Unit(seed_) * kScreenWidth, kSpawnY + Unit(seed_) * 900.0f};
-        motion_[i].velocity = {(Unit(seed_) - 0.5f) * 200.0f, 0.0f};
-    }
+    for (Image* piece : pieces) piece->color = show.piece;
+    if (motion_.pieces().size() != pieces.size()) motion_ = ShowcaseMotion(static_cast<int>(pieces.size()));
+    motion_.Reset(show.motion);
+    const bool pusher = show.motion == ShowcaseMotion::Kind::Pusher;
+    shelf->gameObject().SetActive(pusher);
+    table->SetActive(pusher);
+    floor->SetActive(!pusher);
     Animate(0.0f);
     ShowCountdown();
     skipButton->interactable = true;
@@ -138,24 +136,15 @@ void HouseAdvert::Deliver(const Finish& finish) {
     }
 }
 
-// Medals pour onto a shelf, bounce and are poured again: the mode's pieces, moved frame by frame.
 void HouseAdvert::Animate(float dt) {
+    motion_.Step(dt);
+    const std::vector<ShowcaseMotion::Piece>& moved = motion_.pieces();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        PieceMotion& m = motion_[i];
-        m.velocity.y += kGravity * dt;
-        m.position += m.velocity * dt;
-        if (m.position.y < kFloorY && m.velocity.y < 0.0f) {
-            m.position.y = kFloorY;
-            m.velocity.y = -m.velocity.y * kBounce;
-            m.velocity.x *= 0.8f;
-        }
-        const bool resting = m.position.y <= kFloorY + 1.0f && std::abs(m.velocity.y) < kRestSpeed;
-        if (resting || m.position.x < -40.0f || m.position.x > kScreenWidth + 40.0f) {
-            m.position = {Unit(seed_) * kScreenWidth, kSpawnY};
-            m.velocity = {(Unit(seed_) - 0.5f) * 200.0f, 0.0f};
-        }
-        pieces[i]->transform().localPosition = Vec3(m.position.x - kScreenWidth * 0.5f, m.position.y - 640.0f, 0.0f);
+        pieces[i]->transform().localPosition = Vec3(moved[i].position, 0.0f);
     }
+    // The shelf's front face is where the motion says; the block reaches back from it.
+    const float halfShelf = shelf->gameObject().GetComponent<RectTransform>()->size().x * 0.5f;
+    shelf->localPosition.x = motion_.shelfFront() - halfShelf;
 }
 
 void HouseAdvert::ShowCountdown() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ads/RewardedVideo.h"
+#include "ads/ShowcaseMotion.h"
+#include "platform/Bitmap.h"
 #include "platform/Math.h"
 #include "platform/Component.h"
 
@@ -14,6 +16,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 
 // The desktop's rewarded video: no ad network, so a house advert for the game's own modes. A show
 // covers the screen with a showcase of one mode, drawn live (its pieces fall and bounce frame by
@@ -27,10 +30,13 @@ public:
     static constexpr float TIME_OUT_SECONDS = 60.0f;
 
     // A mode the advert can show: which of the game's own modes, to which music, in which look.
+    // Only a mode whose scene the app has is shown: the advert never shows what cannot be played.
     struct Showcase {
+        std::string_view scene;  // the mode's scene, by name
         std::string_view title;
         std::string_view tagline;
         int bgm;  // a BGM_Code
+        ShowcaseMotion::Kind motion;
         Color background;
         Color piece;
     };
@@ -46,6 +52,10 @@ public:
     Button* skipButton = nullptr;
     AudioSource* musicSource = nullptr;
     std::vector<Image*> pieces;  // the showcase's moving pieces
+    Transform* shelf = nullptr;  // the pusher's shelf, and the table it slides on
+    GameObject* table = nullptr;
+    GameObject* floor = nullptr;  // where the rain lands
+    Bitmap pieceTexture;         // the medal they show
     std::vector<Showcase> showcases;  // shown in turn, one per show
 
     // Builds the advert and its screen on the resident object and makes it the current service.
@@ -58,8 +68,9 @@ public:
     bool IsReady() const override;
     void Show(std::string_view placementId) override;
 
+    bool IsShowing() const override { return showing_; }
+
     void SkipButtonPush();
-    bool showing() const { return showing_; }
     // The showcase of the running (or last) show.
     int showcaseIndex() const { return showcase_; }
     float secondsLeft() const { return remaining_; }
@@ -70,10 +81,6 @@ public:
     void OnDestroy() override;
 
 private:
-    struct PieceMotion {
-        Vec2 position{0.0f};
-        Vec2 velocity{0.0f};
-    };
     struct Finish {
         std::string placementId;
         ShowResult result;
@@ -81,13 +88,16 @@ private:
 
     void Begin(std::string_view placementId);
     void End(ShowResult result);
+    // Steps the showcase and puts its pieces and shelf where it says.
     void Animate(float dt);
     void ShowCountdown();
     void Deliver(const Finish& finish);
+    // The next showcase after `showcase_` whose scene exists; -1 when none does.
+    int NextShowcase() const;
 
     std::vector<RewardedVideoListener*> listeners_;
     std::vector<Finish> pending_;  // shows that could not start, finished on the next Update
-    std::vector<PieceMotion> motion_;
+    ShowcaseMotion motion_;
     std::string placementId_;
     bool initialized_ = false;
     bool showing_ = false;
@@ -96,7 +106,6 @@ private:
     float elapsed_ = 0.0f;    // real seconds since Show, focus or not
     int showcase_ = -1;
     int shownSecond_ = -1;
-    unsigned seed_ = 1;
 };
 
 }  // namespace medal

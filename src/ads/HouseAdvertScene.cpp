@@ -1,11 +1,11 @@
 #include <string>
 
 #include "ads/HouseAdvert.h"
-#include "core/MaterialManager.h"
 #include "core/SoundCode.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -37,25 +37,35 @@ struct AdvertLayout {
     Vec2 taglinePosition{0.0f, 130.0f};
     Vec2 taglineSize{660.0f, 120.0f};
     float taglineFontSize = 34.0f;
-    Vec2 shelfPosition{0.0f, -330.0f};  // the top of the shelf is where the pieces land
-    Vec2 shelfSize{720.0f, 40.0f};
+    // The pusher's table, its top at ShowcaseMotion::TABLE_TOP, from the left edge of the screen
+    // to the front edge; the shelf stands on it.
+    Vec2 tablePosition{-65.0f, -320.0f};
+    Vec2 tableSize{590.0f, 40.0f};
+    Color tableColor{0.55f, 0.6f, 0.7f, 1.0f};
+    Vec2 shelfSize{320.0f, 110.0f};
+    float shelfY = -245.0f;
     Color shelfColor{0.8f, 0.8f, 0.85f, 1.0f};
+    // The rain's floor, its top at ShowcaseMotion::FLOOR.
+    Vec2 floorPosition{0.0f, -330.0f};
+    Vec2 floorSize{720.0f, 40.0f};
+    Color floorColor{0.8f, 0.8f, 0.85f, 1.0f};
     int pieceCount = 36;
     Vec2 pieceSize{64.0f, 64.0f};
+    int pieceTexturePixels = 64;
 };
 constexpr AdvertLayout kLayout;
 
 // The game's own modes, shown one after the other.
 std::vector<HouseAdvert::Showcase> Showcases() {
     return {
-        {"プッシャー", "メダルを落として\nジャックポットをねらえ!", static_cast<int>(BGM_Code::プッシャー),
-         {0.05f, 0.1f, 0.3f, 1.0f}, {1.0f, 0.82f, 0.3f, 1.0f}},
-        {"ストライク", "ボールを打ち出して\nボーナスをつかめ!", static_cast<int>(BGM_Code::ストライクメイン1),
-         {0.25f, 0.05f, 0.1f, 1.0f}, {0.9f, 0.9f, 1.0f, 1.0f}},
-        {"オーバーカム", "ポケットを越えて\n倍率を重ねろ!", static_cast<int>(BGM_Code::オーバーカムメイン),
-         {0.05f, 0.22f, 0.12f, 1.0f}, {0.5f, 1.0f, 0.6f, 1.0f}},
-        {"ビデオスロット", "フリースピンで\nビッグWINをねらえ!", static_cast<int>(BGM_Code::ビデオスロットメイン),
-         {0.2f, 0.05f, 0.28f, 1.0f}, {1.0f, 0.5f, 0.9f, 1.0f}},
+        {"Pusher", "プッシャー", "メダルを落として\nジャックポットをねらえ!", static_cast<int>(BGM_Code::プッシャー),
+         ShowcaseMotion::Kind::Pusher, {0.05f, 0.1f, 0.3f, 1.0f}, {1.0f, 0.82f, 0.3f, 1.0f}},
+        {"Strike", "ストライク", "ボールを打ち出して\nボーナスをつかめ!", static_cast<int>(BGM_Code::ストライクメイン1),
+         ShowcaseMotion::Kind::Rain, {0.25f, 0.05f, 0.1f, 1.0f}, {0.9f, 0.9f, 1.0f, 1.0f}},
+        {"Overcome", "オーバーカム", "ポケットを越えて\n倍率を重ねろ!", static_cast<int>(BGM_Code::オーバーカムメイン),
+         ShowcaseMotion::Kind::Rain, {0.05f, 0.22f, 0.12f, 1.0f}, {0.5f, 1.0f, 0.6f, 1.0f}},
+        {"VideoSlot", "ビデオスロット", "フリースピンで\nビッグWINをねらえ!", static_cast<int>(BGM_Code::ビデオスロットメイン),
+         ShowcaseMotion::Kind::Rain, {0.2f, 0.05f, 0.28f, 1.0f}, {1.0f, 0.5f, 0.9f, 1.0f}},
     };
 }
 
@@ -79,12 +89,16 @@ HouseAdvert& HouseAdvert::Install(GameObject& residentRoot) {
     GameObject& screen = background.gameObject();
     advert.screen = &screen;
 
-    Sprite medal;
-    if (MaterialManager* materials = MaterialManager::I(); materials && !materials->medalTextures.empty()) {
-        medal.texture = &materials->medalTextures.front();
-    }
-    UiFactory::CreateImage(screen, "Shelf", UiRectSpec::At(kLayout.shelfPosition, kLayout.shelfSize), kLayout.shelfColor)
-        .raycastTarget = false;
+    advert.pieceTexture = ProceduralTexture::MedalIcon(kLayout.pieceTexturePixels);
+    const Sprite medal{&advert.pieceTexture};
+    const auto plain = [&screen](const char* name, Vec2 position, Vec2 size, const Color& color) -> Image& {
+        Image& image = UiFactory::CreateImage(screen, name, UiRectSpec::At(position, size), color);
+        image.raycastTarget = false;
+        return image;
+    };
+    advert.table = &plain("Table", kLayout.tablePosition, kLayout.tableSize, kLayout.tableColor).gameObject();
+    advert.shelf = &plain("Shelf", {0.0f, kLayout.shelfY}, kLayout.shelfSize, kLayout.shelfColor).transform();
+    advert.floor = &plain("Floor", kLayout.floorPosition, kLayout.floorSize, kLayout.floorColor).gameObject();
     for (int i = 0; i < kLayout.pieceCount; ++i) {
         Image& piece = UiFactory::CreateImage(screen, "Piece (" + std::to_string(i) + ")",
                                               UiRectSpec::At({0.0f, 0.0f}, kLayout.pieceSize), Color{1.0f}, medal);

@@ -27,6 +27,8 @@ public:
     // True when a video can be shown now.
     virtual bool IsReady() const = 0;
     virtual void Show(std::string_view placementId) = 0;
+    // True while a video covers the screen: nothing of the game under it is to be worked.
+    virtual bool IsShowing() const = 0;
 
     // The service the app runs with (on the desktop the house advert); nullptr before it exists.
     static RewardedVideo* Current();

@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/AdvertPreview.h"
 #include "app/DemoScene.h"
 #include "app/LotteryLabScene.h"
 #include "app/TestTableScene.h"
@@ -28,6 +29,7 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<PusherAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
+    scenes.push_back(AdvertPreviewSceneEntry());
     scenes.push_back(LotteryLabSceneEntry());
     return scenes;
 }

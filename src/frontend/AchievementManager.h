@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frontend/Achievement.h"
+#include "platform/Bitmap.h"
 #include "platform/Singleton.h"
 
 namespace medal {
@@ -36,6 +37,7 @@ public:
     Text* getAchievementText = nullptr;
     RoutineHandle enumerator;  // the pop-up routine while it runs
     std::deque<Achievement> getAchievementList;  // unlocked, not yet announced, oldest first
+    Bitmap labelTexture;  // the medal every row's label shows
 
     // Builds the manager, its list window and its pop-up on the resident object.
     static AchievementManager& Install(GameObject& residentRoot);

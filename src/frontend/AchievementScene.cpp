@@ -5,6 +5,7 @@
 #include "frontend/AchievementTexts.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -22,19 +23,20 @@ namespace {
 struct AchievementLayout {
     int canvasOrder = 920;  // over every scene and the menu (900), under the fade cover
     Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
-    Vec2 windowSize{660.0f, 1060.0f};
+    Vec2 windowSize{660.0f, 1000.0f};  // its top stays clear of the pop-up
     Color windowColor{0.08f, 0.1f, 0.2f, 0.97f};
-    Vec2 headerPosition{0.0f, 470.0f};
+    Vec2 headerPosition{0.0f, 445.0f};
     Vec2 headerSize{600.0f, 70.0f};
     float headerFontSize = 44.0f;
     const char* header = "実績";
-    Vec2 listPosition{0.0f, -20.0f};
-    Vec2 listSize{620.0f, 860.0f};
+    Vec2 listPosition{0.0f, -10.0f};
+    Vec2 listSize{620.0f, 780.0f};
     float rowHeight = 120.0f;
     Vec2 rowSize{600.0f, 110.0f};
     Color rowColor{0.16f, 0.18f, 0.3f, 1.0f};
     Vec2 labelPosition{-250.0f, 0.0f};
     Vec2 labelSize{80.0f, 80.0f};
+    int labelTexturePixels = 80;
     Color lockedLabel{0.3f, 0.3f, 0.35f, 1.0f};
     Vec2 titlePosition{50.0f, 22.0f};
     Vec2 titleSize{480.0f, 50.0f};
@@ -44,13 +46,13 @@ struct AchievementLayout {
     float guideFontSize = 20.0f;
     const char* lockedName = "？？？";
     const char* lockedGuide = "未獲得";
-    Vec2 closePosition{0.0f, -480.0f};
+    Vec2 closePosition{0.0f, -450.0f};
     Vec2 closeSize{240.0f, 70.0f};
     Color closeColor{0.55f, 0.2f, 0.2f, 1.0f};
     float closeFontSize = 32.0f;
     const char* closeLabel = "閉じる";
 
-    Vec2 popupPosition{0.0f, 500.0f};  // from the centre of the screen, near the top
+    Vec2 popupPosition{0.0f, 570.0f};  // from the centre of the screen, at the top
     Vec2 popupSize{600.0f, 110.0f};
     Color popupColor{0.1f, 0.08f, 0.02f, 0.92f};
     Vec2 popupHeadPosition{0.0f, 28.0f};
@@ -65,14 +67,14 @@ struct AchievementLayout {
 };
 constexpr AchievementLayout kLayout;
 
-AchievementObject& BuildRow(GameObject& content, int i) {
+AchievementObject& BuildRow(GameObject& content, int i, const Sprite& label) {
     UiRectSpec rect = UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, -kLayout.rowHeight * static_cast<float>(i) - 5.0f},
                                          kLayout.rowSize);
     Image& back = UiFactory::CreateImage(content, "Node (" + std::to_string(i) + ")", rect, kLayout.rowColor);
     back.raycastTarget = false;
     GameObject& node = back.gameObject();
     UiFactory::CreateImage(node, "LabelImage", UiRectSpec::At(kLayout.labelPosition, kLayout.labelSize),
-                           kLayout.lockedLabel)
+                           kLayout.lockedLabel, label)
         .raycastTarget = false;
     UiFactory::CreateText(node, "TitleText", UiRectSpec::At(kLayout.titlePosition, kLayout.titleSize),
                           kLayout.lockedName, kLayout.titleFontSize, nullptr, TextAnchor::MiddleLeft);
@@ -100,7 +102,10 @@ void BuildWindow(GameObject& canvas, AchievementManager& manager) {
     manager.scrollRect = &scroll;
     GameObject& content = scroll.content->gameObject();
     manager.contentTF = &content.transform();
-    for (int i = 0; i < ACHIEVEMENT_COUNT; ++i) manager.achievementObjects.push_back(&BuildRow(content, i));
+    // Each row's label is a medal, grey until earned.
+    manager.labelTexture = ProceduralTexture::MedalIcon(kLayout.labelTexturePixels);
+    const Sprite label{&manager.labelTexture};
+    for (int i = 0; i < ACHIEVEMENT_COUNT; ++i) manager.achievementObjects.push_back(&BuildRow(content, i, label));
     manager.GetObjectComponent();
     Button& close = UiFactory::CreateButton(w, "CloseButton", UiRectSpec::At(kLayout.closePosition, kLayout.closeSize),
                                             kLayout.closeColor, kLayout.closeLabel, kLayout.closeFontSize);

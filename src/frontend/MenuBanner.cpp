@@ -1,6 +1,7 @@
 #include "frontend/MenuBanner.h"
 
 #include "ads/AdManager.h"
+#include "ads/RewardedVideo.h"
 #include "core/FadeManager.h"
 #include "core/NonAllocUtil.h"
 #include "core/PusherTable.h"
@@ -72,6 +73,8 @@ void MenuBanner::BackKey() {
     // During a fade the scene changes under the menu: the load would set the game going again
     // beneath a menu opened now.
     if (!bannerRectTF->activeSelf() || FadeManager::I()->fadeFlag) return;
+    // A rewarded video owns the screen until it ends; the menu would open under it.
+    if (const RewardedVideo* video = RewardedVideo::Current(); video && video->IsShowing()) return;
     if (!menuFlag) {
         if (menuButton->IsInteractable()) MenuButtonPush();
         return;

@@ -104,6 +104,8 @@ void TitleAutoplayer::AddOptionWalk() {
                 Then([this] {
                     if (!Interactable("UnlockWindow/CancelButton")) return false;
                     ++windowsOpened_;
+                    if (capture && !unlockCaptured_) capture("unlock");
+                    unlockCaptured_ = true;
                     return true;
                 });
                 Then([this] { return Tap("UnlockWindow/CancelButton"); });

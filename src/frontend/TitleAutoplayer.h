@@ -53,6 +53,7 @@ private:
     SceneType lastScene_ = SceneType::Null;
     OptionData optionsAtStart_;
     bool optionsTaken_ = false;
+    bool unlockCaptured_ = false;  // the first unlock window is captured, the others are alike
     std::array<bool, 50> achievementsAtStart_{};
 };
 

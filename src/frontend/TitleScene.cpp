@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/LogoScreen.h"
+#include "core/WeekdayBonus.h"
 #include "frontend/TitleMain.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -67,17 +68,6 @@ const std::array<GameButton, 4> kGames{{
     {"VideoSlotButton", "ビデオスロット", {0.7f, 0.2f, 0.3f, 1.0f}, &TitleMain::videoSlotButton, &TitleMain::VideoSlotButtonPush},
 }};
 
-// Each day's bonus, Sunday first.
-constexpr std::array<const char*, 7> kDaylyRows{
-    "日曜日  プッシャー: 動画ボール18個 / スロット・財宝ボール2個",
-    "月曜日  ストライク: スタート時のストックボール2個",
-    "火曜日  JPチャンス: クローズキューブ表示",
-    "水曜日  オーバーカム: クルーン抽選のボール+1個",
-    "木曜日  SJPチャンス: クローズキューブ表示",
-    "金曜日  ビデオスロット: フリースピン+5回",
-    "土曜日  PMJPチャンス: 抽選ボール7個",
-};
-
 Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::string_view text, float size,
             TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text& label = UiFactory::CreateText(parent, name, rect, text, size, nullptr, alignment);
@@ -107,12 +97,13 @@ void BuildDaylyWindow(GameObject& canvas, TitleMain& title) {
     title.daylyEventWindowRectTF = &window;
     UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), L.panel);
     Label(window, "Title", UiRectSpec::At({0.0f, L.daylyTitleY}, {600.0f, 80.0f}), "デイリーイベント", 46.0f).color = L.gold;
-    for (std::size_t day = 0; day < kDaylyRows.size(); ++day) {
+    for (int day = 0; day < WEEK_DAYS; ++day) {
         const float y = TitleMain::CURSOR_TOP - TitleMain::ROW_STEP * static_cast<float>(day);
         GameObject& row = UiFactory::CreateImage(window, "Row (" + std::to_string(day) + ")", UiRectSpec::At({0.0f, y}, L.rowSize),
                                                  L.rowColor)
                               .gameObject();
-        Label(row, "Text", UiRectSpec::Fill(12.0f), kDaylyRows[day], 22.0f, TextAnchor::MiddleLeft);
+        Label(row, "Text", UiRectSpec::Fill(12.0f), WeekdayBonus::RowText(static_cast<Week>(day)), 22.0f,
+              TextAnchor::MiddleLeft);
     }
     Image& cursor = UiFactory::CreateImage(window, "CursorImage", UiRectSpec::At({0.0f, TitleMain::CURSOR_TOP}, L.cursorSize),
                                            L.cursorColor);

@@ -8,6 +8,8 @@
 #include "core/CoreFixture.h"
 #include "core/SoundManager.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
@@ -80,10 +82,34 @@ TEST_F(HouseAdvertShow, SkippedItFinishesSkippedAndTheGamesMusicCarriesOn) {
     EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Skipped});
     EXPECT_TRUE(SoundManager::I()->BGM_CodeCheck(BGM_Code::プッシャー));
     EXPECT_FALSE(advert().screen->activeSelf());
-    // The next show is another of the game's modes.
-    const int first = advert().showcaseIndex();
+}
+
+TEST_F(HouseAdvertShow, ShowsOnlyModesTheAppHasInTurn) {
+    const auto shownScene = [this] {
+        return advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene;
+    };
     video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_NE(advert().showcaseIndex(), first);
+    EXPECT_EQ(shownScene(), "Pusher");
+    advert().SkipButtonPush();
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(shownScene(), "Pusher") << "no other mode has its scene yet";
+    advert().SkipButtonPush();
+    app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(shownScene(), "Strike");
+    advert().SkipButtonPush();
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    EXPECT_EQ(shownScene(), "Pusher");
+    advert().SkipButtonPush();
+    EXPECT_EQ(offer.finishes.size(), 4u);
+}
+
+TEST_F(HouseAdvertShow, WithNoModeToShowItIsNotReady) {
+    advert().showcases.erase(advert().showcases.begin());  // the pusher's
+    EXPECT_FALSE(video->IsReady());
+    video->Show(RewardedVideo::PLACEMENT_ID);
+    app.StepFrames(1);
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
 }
 
 TEST_F(HouseAdvertShow, WithNoVideoItIsNotReadyAndAShowFailsOnTheNextFrame) {
@@ -103,7 +129,7 @@ TEST_F(HouseAdvertShow, ASecondShowDuringAShowFailsAndTheFirstStillEndsOnce) {
     video->Show(RewardedVideo::PLACEMENT_ID);
     app.StepFrames(1);
     EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
-    EXPECT_TRUE(advert().showing());
+    EXPECT_TRUE(video->IsShowing());
     app.StepSeconds(HouseAdvert::SHOW_SECONDS + 0.5f);
     EXPECT_EQ(offer.finishes, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
 }
@@ -132,11 +158,48 @@ TEST_F(HouseAdvertShow, AnOfferThatLeftDuringTheShowHearsNothing) {
     video->RemoveListener(stays);
 }
 
-TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrame) {
+TEST_F(HouseAdvertShow, ItsPiecesMoveFromFrameToFrameWithoutMovingTheGamesDraws) {
+    const std::uint64_t draws = Random::state();
     video->Show(RewardedVideo::PLACEMENT_ID);
-    const Vec3 before = advert().pieces.front()->transform().localPosition;
+    const Vec3 shelfBefore = advert().shelf->localPosition;
+    std::vector<Vec3> before;
+    for (const Image* piece : advert().pieces) before.push_back(piece->transform().localPosition);
     app.StepFrames(3);
-    EXPECT_NE(advert().pieces.front()->transform().localPosition, before);
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) moved += advert().pieces[i]->transform().localPosition != before[i];
+    EXPECT_GT(moved, 0);
+    EXPECT_NE(advert().shelf->localPosition, shelfBefore);
+    EXPECT_EQ(Random::state(), draws);
+}
+
+TEST(HouseAdvertRun, IsInitialisedOncePerRunAndStaysSoAcrossScenes) {
+    TempFolder folder;
+    CoreFixture app(folder.path(), SceneType::Title);
+    RewardedVideo* video = RewardedVideo::Current();
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->IsInitialized());
+    EXPECT_FALSE(video->IsReady()) << "not before an offer has initialised it";
+    video->Initialize(RewardedVideo::GAME_ID);
+    ASSERT_TRUE(app.ReachPusher());
+    EXPECT_EQ(RewardedVideo::Current(), video);
+    EXPECT_TRUE(video->IsInitialized());
+    EXPECT_TRUE(video->IsReady());
+}
+
+TEST(HouseAdvertEnd, AShowCutShortByTheAppEndingStillFinishesFailed) {
+    Offer offer;
+    {
+        TempFolder folder;
+        CoreFixture app(folder.path());
+        RewardedVideo& video = *RewardedVideo::Current();
+        video.Initialize(RewardedVideo::GAME_ID);
+        video.AddListener(offer);
+        video.Show(RewardedVideo::PLACEMENT_ID);
+        app.StepSeconds(1.0f);
+        EXPECT_TRUE(offer.finishes.empty());
+    }
+    EXPECT_EQ(offer.finishes, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_EQ(RewardedVideo::Current(), nullptr);
 }
 
 TEST(AdManagerDesktop, InterstitialRequestsShowNothingAndAreCounted) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CoreFixture.h"
+#include "core/SaveLoad.h"
 #include "core/records/MyData.h"
+#include "core/records/RecordJson.h"
 
 namespace medal {
 namespace {
@@ -82,3 +85,34 @@ TEST(Wallet, EveryReasonHasAReportName) {
 
 }  // namespace
 }  // namespace medal
+
+namespace medal::testing {
+namespace {
+
+TEST(WalletAtStart, ADamagedPlayerFileRestoredFromTheBackupIsBookedAsARestore) {
+    TempFolder folder;
+    folder.Write("settings.json", R"({"HaveMedal":1234})");
+    folder.Write(SaveLoad::MY_DATA, "{");
+    CoreFixture app(folder.path());
+    app.StepFrames(1);
+    ASSERT_EQ(app.Press("ErrorWindow/Panel/StartButton").reason, "");
+    const Wallet& wallet = app.save().wallet;
+    EXPECT_EQ(wallet.openingBalance(), 500);
+    EXPECT_EQ(wallet.ledger().Credited(WalletReason::CorruptFileRestore), 734);
+    EXPECT_EQ(wallet.Unaccounted(), 0);
+}
+
+TEST(WalletAtStart, TheStoredCountIsWhereTheBooksStart) {
+    TempFolder folder;
+    MyData stored;
+    stored.haveMedal = 4321;
+    stored.loadFlag = true;
+    folder.Write(SaveLoad::MY_DATA, WriteRecord(stored));
+    CoreFixture app(folder.path());
+    ASSERT_TRUE(app.StepUntil([&] { return app.save().allLoadFlag; }));
+    EXPECT_EQ(app.save().wallet.openingBalance(), 4321);
+    EXPECT_EQ(app.save().wallet.Unaccounted(), 0);
+}
+
+}  // namespace
+}  // namespace medal::testing

@@ -248,6 +248,20 @@ TEST_P(Unlock, CostsThreeThousandMedalsAndIsSavedAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Medals, Unlock, ::testing::Values(UnlockCase{2999, false}, UnlockCase{3000, true},
                                                            UnlockCase{12000, true}));
 
+TEST(Options, AnItemBoughtInAnEarlierRunHasNoCover) {
+    SaveFolder folder;
+    folder.Write(SaveLoad::OPTION_DATA, R"({"unlockFlag":[false,true,false,false,false],"loadFlag":true})");
+    FrontFixture app(folder.path());
+    ASSERT_TRUE(app.ReachIdleTitle());
+    ASSERT_TRUE(app.ReachPusher());
+    ASSERT_TRUE(app.OpenMenu());
+    ASSERT_TRUE(app.OpenOptions());
+    ASSERT_TRUE(app.Press("OptionWindow/ItemButton (9)"));
+    EXPECT_FALSE(FrontFixture::Active("OptionWindow/Item (9)/LockObject"));
+    ASSERT_TRUE(app.Press("OptionWindow/ItemButton (8)"));
+    EXPECT_TRUE(FrontFixture::Active("OptionWindow/Item (8)/LockObject"));
+}
+
 TEST(Options, AJackpotResetCostsItsStartValue) {
     OptionsOpen o(2000);
     o.app.save().pusherData.goldJP = 8000;

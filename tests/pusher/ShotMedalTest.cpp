@@ -60,6 +60,12 @@ TEST_F(Shooting, HoldingFiresAtOnceThenEveryFifthOfASecond) {
     EXPECT_LE(shots(), 11);
     const TableLedger& ledger = table.main().ledger;
     EXPECT_EQ(table.wallet(), wallet - shots() + ledger.medalsWon + ledger.medalsChecker);
+    // The wallet's own books say the same, by reason.
+    const WalletLedger& books = table.save().wallet.ledger();
+    EXPECT_EQ(books.Debited(WalletReason::Shot), shots());
+    EXPECT_EQ(books.Credited(WalletReason::FrontWin), ledger.medalsWon);
+    EXPECT_EQ(books.Credited(WalletReason::Checker), ledger.medalsChecker);
+    EXPECT_EQ(table.save().wallet.Unaccounted(), 0);
     const long long after = shots();
     table.StepSeconds(1.0f);
     EXPECT_EQ(shots(), after);

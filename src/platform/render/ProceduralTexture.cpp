@@ -125,4 +125,28 @@ Bitmap ProceduralTexture::Rainbow(int height) {
     return bmp;
 }
 
+Bitmap ProceduralTexture::MedalIcon(int size) {
+    constexpr float kRimFrom = 0.8f;   // of the radius: the rim starts here
+    constexpr float kGrooveAt = 0.62f;
+    constexpr float kGrooveHalfWidth = 0.03f;
+    Bitmap bmp;
+    bmp.Resize(size, size, 4);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // One pixel of soft edge, so the disc is not jagged at small sizes.
+            const float coverage = std::clamp((1.0f - r) * half, 0.0f, 1.0f);
+            float shade = r >= kRimFrom ? 0.72f : 1.0f;
+            if (std::abs(r - kGrooveAt) < kGrooveHalfWidth) shade = 0.8f;
+            std::uint8_t* px = &bmp.pixels[(static_cast<std::size_t>(y) * size + x) * 4];
+            px[0] = px[1] = px[2] = Byte(shade);
+            px[3] = Byte(coverage);
+        }
+    }
+    return bmp;
+}
+
 }  // namespace medal

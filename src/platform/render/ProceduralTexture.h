@@ -17,6 +17,9 @@ public:
     static Bitmap MedalFace(int design, int size, float faceShare);
     // A vertical rainbow, one full hue cycle from top to bottom, to be scrolled along v.
     static Bitmap Rainbow(int height);
+    // A medal seen face on, for UI images: a white face inside a grey rim with a groove between,
+    // clear outside its soft edge, so an image's colour tints it.
+    static Bitmap MedalIcon(int size);
 };
 
 }  // namespace medal
