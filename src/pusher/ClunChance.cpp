@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/ClunTrigger.h"
 #include "pusher/FeverMode.h"
 #include "pusher/PusherMain.h"

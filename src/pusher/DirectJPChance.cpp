@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "pusher/CameraController.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"
 

@@ -31,7 +31,7 @@
 #include "pusher/CameraController.h"
 #include "pusher/ChanceArt.h"
 #include "pusher/ChanceLayout.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/ClunChance.h"
 #include "pusher/ClunStep.h"
 #include "pusher/ClunTrigger.h"

@@ -9,7 +9,7 @@
 #include "frontend/AchievementManager.h"
 #include "platform/Time.h"
 #include "pusher/CameraController.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/ClunChance.h"
 #include "pusher/ClunStep.h"
 #include "pusher/DirectJPChance.h"

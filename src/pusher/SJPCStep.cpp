@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "platform/ui/Image.h"
 #include "pusher/CameraController.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/ClunChance.h"
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"

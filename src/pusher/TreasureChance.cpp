@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/DirectJPChance.h"
 #include "pusher/PusherMain.h"
 #include "pusher/SlotMain.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 #include "pusher/DirectJPChance.h"
 #include "pusher/FeverMode.h"
 #include "pusher/SlotMain.h"

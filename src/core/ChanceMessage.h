@@ -8,9 +8,10 @@ namespace medal {
 
 class TextEffect;
 
-// The large animated banner that announces a chance, in the pusher and in the side games: three
-// text layers stacked on one another (the banner and two decorative layers behind it), which
-// always show the same words. It takes itself away a while after the words are in place.
+// The large animated banner that announces a chance, in the pusher and in the side games (so it
+// lives in the layer every game may use): three text layers stacked on one another (the banner
+// and two decorative layers behind it), which always show the same words. It takes itself away
+// a while after the words are in place.
 class ChanceMessage : public Singleton<ChanceMessage> {
 public:
     enum class MessageType {

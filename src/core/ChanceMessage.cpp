@@ -1,4 +1,4 @@
-#include "pusher/ChanceMessage.h"
+#include "core/ChanceMessage.h"
 
 #include <algorithm>
 
