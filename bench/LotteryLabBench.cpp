@@ -1,4 +1,5 @@
-// The lottery lab's 10,000 seeded drops in one run: how many balls rest in a pocket within 15 s
+// The lottery lab's 10,000 seeded drops in one run, with every pocket open and with the pockets
+// closing as the clun's do: how many balls rest in a pocket within 15 s
 // of their drop, the longest time to rest, how many the stuck-ball rescue brought back, how many
 // left the dish or were never resolved, the hits of each pocket (and the most-hit pocket against
 // the least-hit), and how much faster than real time the scene plays headless. The same figures,
@@ -28,14 +29,20 @@ namespace {
 constexpr long long kDrops = 10000;
 constexpr float kFrame = 1.0f / 30.0f;  // the headless run's frame
 
+// `closing`: pockets close and reopen as the clun's do, so that balls also land on closed pockets
+// and the dish's shape changes while it turns; the pockets' hits are then uneven by design.
 void BM_LotteryLabDrops(benchmark::State& state) {
     const auto seed = static_cast<std::uint64_t>(state.range(0));
+    const bool closing = state.range(1) != 0;
     for (auto _ : state) {
         HeadlessBackend backend;
         Engine engine(backend);
         Random::Seed(seed);
         SceneEntry entry = LotteryLabSceneEntry();
         const int index = entry.info.index;
+        LotteryLabLayout layout;
+        layout.closeAsTheClun = closing;
+        entry.info.build = [layout](Scene& scene) { BuildLotteryLabScene(scene, layout); };
         engine.scenes().Register(std::move(entry.info));
         engine.scenes().LoadScene(index);
         engine.scenes().ApplyPendingLoad();
@@ -65,12 +72,13 @@ void BM_LotteryLabDrops(benchmark::State& state) {
 
         nlohmann::json report;
         report["seed"] = seed;
+        report["close_as_the_clun"] = closing;
         LotteryLabAutoplayer::Write(f, report);
         report["realtime_factor"] = wall > 0.0 ? game / wall : 0.0;
         std::cout << report.dump() << std::endl;
     }
 }
-BENCHMARK(BM_LotteryLabDrops)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LotteryLabDrops)->Args({1, 0})->Args({1, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace medal

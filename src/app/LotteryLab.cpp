@@ -34,6 +34,8 @@ void LotteryLab::FixedUpdate() {
     // The next ball goes in a step after the last was put away, not from inside the trigger
     // events that ended it.
     if (!inPlay_) {
+        if (restedIn_ >= 0 && layout.closeAsTheClun) CloseAsTheClun(restedIn_);
+        restedIn_ = -1;
         NextDrop();
         return;
     }
@@ -50,7 +52,17 @@ void LotteryLab::Rested(PocketSensor& pocket, GameObject& ball) {
     if (!rescued && seconds <= layout.rescueAfter) ++figures_.restedInPocket;
     figures_.restSecondsMax = std::max(figures_.restSecondsMax, seconds);
     ++figures_.pocketHits[static_cast<std::size_t>(pocket.pocketNo)];
+    restedIn_ = pocket.pocketNo;
     EndDrop();
+}
+
+void LotteryLab::CloseAsTheClun(int pocketNo) {
+    const bool jackpot = pocketNo == layout.jackpotPockets[0] || pocketNo == layout.jackpotPockets[1];
+    if (!jackpot) {
+        pockets[static_cast<std::size_t>(pocketNo)]->SetClosed(true);
+        return;
+    }
+    for (PocketSensor* p : pockets) p->SetClosed(false);
 }
 
 void LotteryLab::EndDrop() {

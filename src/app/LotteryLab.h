@@ -48,10 +48,13 @@ private:
     void NextDrop();
     void Rested(PocketSensor& pocket, GameObject& ball);
     void EndDrop();
+    // Closes or reopens pockets after the ball that rested in `pocketNo` has been put away.
+    void CloseAsTheClun(int pocketNo);
 
     LotteryLabFigures figures_;
     bool inPlay_ = false;
     int rescuesAtDrop_ = 0;
+    int restedIn_ = -1;  // the pocket of the drop just ended, until its pockets are closed
 };
 
 }  // namespace medal

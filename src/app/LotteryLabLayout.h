@@ -17,7 +17,6 @@ struct LotteryLabLayout {
     float hubHeight = 0.08f;
     float dishFriction = 0.4f;
     float dishRestitution = 0.2f;
-    float closedRoof = 0.05f;  // how high a closed pocket's roof stands over the lands
 
     float ringInnerRadius = 0.72f;  // just outside the dish's lip
     float ringThickness = 0.04f;
@@ -34,6 +33,15 @@ struct LotteryLabLayout {
     float dropJitter = 0.015f;           // +- in x and z
     float dropSpeed = 0.3f;              // towards the centre
     float dropSpeedJitter = 0.05f;
+    // The rail as drawn, from over the ring down to where the balls leave it (from dishCentre).
+    Vec3 railPath[3] = {{0.0f, 0.3f, 0.95f}, {0.0f, 0.22f, 0.8f}, {0.0f, 0.06f - 0.035f, 0.6f}};
+    float railBarRadius = 0.006f;
+    float railGauge = 0.045f;
+
+    // Pockets close and open as the clun's do: a medal pocket that took a ball is closed, a
+    // jackpot pocket opens them all again. Off, every pocket stays open.
+    bool closeAsTheClun = false;
+    int jackpotPockets[2] = {0, 4};
 
     float restDrift = 0.01f;    // in the pocket's axes, how far a ball at rest may rattle
     float restSeconds = 0.5f;

@@ -11,6 +11,7 @@
 #include "platform/Layers.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/lottery/TurningDish.h"
@@ -39,6 +40,7 @@ struct Looks {
     std::shared_ptr<Material> dish = Material::Create("LabDish", {0.75f, 0.7f, 0.62f, 1.0f}, 0.3f, 0.6f);
     std::shared_ptr<Material> ring = Material::Create("LabRing", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f);
     std::shared_ptr<Material> ball = Material::Create("LabBall", {0.85f, 0.85f, 0.9f, 1.0f}, 1.0f, 0.9f);
+    std::shared_ptr<Material> rail = Material::Create("LabRail", {0.8f, 0.82f, 0.86f, 1.0f}, 1.0f, 0.85f);
     std::shared_ptr<Material> blocker = Material::Create("LabBlocker", {0.9f, 0.3f, 0.25f, 1.0f}, 0.5f, 0.8f);
 };
 
@@ -46,33 +48,6 @@ float PocketAngle(const LotteryLabLayout& L, int k) { return kTwoPi * static_cas
 
 // The ring's top-down rotation that turns the local x axis to the radial direction at `angle`.
 Quat FacingOut(float angle) { return AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f}); }
-
-// What closes pocket k: its hollow filled, under a roof from the ridges of the lands on either side
-// up to `closedRoof` above the lands over the pocket's middle. A roof that began at the pocket's
-// edges would leave a hollow between it and each land's ridge, where a ball lies still for ever;
-// this one sends a ball landing on it on to an open pocket. Relative to `origin` in the dish.
-std::vector<Vec3> ClosedPocketPoints(const LotteryLabLayout& L, int k, const Vec3& origin) {
-    const PocketRingShape& P = L.pockets;
-    const float sector = kTwoPi / P.pockets;
-    const float hollow = sector * P.pocketShare;
-    const float landY = -L.bowlDepth, floorY = landY - P.pocketDepth;
-    const float centre = PocketAngle(L, k);
-    struct Edge { float angle, bottom, top; };
-    const Edge edges[] = {{centre - sector * 0.5f, landY, landY + P.landRidge},
-                          {centre - hollow * 0.5f, floorY, landY + P.landRidge},
-                          {centre, floorY, landY + L.closedRoof},
-                          {centre + hollow * 0.5f, floorY, landY + P.landRidge},
-                          {centre + sector * 0.5f, landY, landY + P.landRidge}};
-    std::vector<Vec3> points;
-    for (const Edge& e : edges) {
-        for (const float r : {P.innerRadius, P.outerRadius}) {
-            for (const float y : {e.bottom, e.top}) {
-                points.push_back(Vec3(r * std::cos(e.angle), y, r * std::sin(e.angle)) - origin);
-            }
-        }
-    }
-    return points;
-}
 
 void AddView(Scene& scene, const LotteryLabLayout& L) {
     GameObject& camera = scene.CreateObject("Main Camera");
@@ -103,13 +78,14 @@ PocketSensor& AddPocket(Scene& scene, GameObject& dish, const LotteryLabLayout& 
     p.restDrift = L.restDrift;
     p.restSeconds = L.restSeconds;
 
-    // The closing ball, drawn as a dome over the pocket as high as its roof; what blocks is the
+    // The closing ball, drawn with its top where the filled pocket's top is; what blocks is the
     // whole hollow filled, so that no ball finds room beside it in a pocket longer than a ball.
     GameObject& blocker = scene.CreateObject("CloseBall", &dish.transform());
-    blocker.transform().localPosition = Vec3(pocket.transform().localPosition.x, -L.bowlDepth, pocket.transform().localPosition.z);
-    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.closedRoof, kBallRings, kBallSegments), k.blocker);
+    blocker.transform().localPosition = Vec3(pocket.transform().localPosition.x, -L.bowlDepth + P.landRidge - L.ballRadius,
+                                             pocket.transform().localPosition.z);
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.ballRadius, kBallRings, kBallSegments), k.blocker);
     ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
-    fill.points = ClosedPocketPoints(L, index, blocker.transform().localPosition);
+    fill.points = ClosedPocketHull(P, -L.bowlDepth, index, blocker.transform().localPosition);
     fill.friction = L.dishFriction;
     blocker.SetActive(false);
     p.closeBallObj = &blocker;
@@ -161,6 +137,14 @@ void AddRing(Scene& scene, const LotteryLabLayout& L, const Looks& k) {
     }
 }
 
+// Drawn only: the ball is dropped at the rail's end with the speed it would leave it at.
+void AddRail(Scene& scene, const LotteryLabLayout& L, const Looks& k) {
+    std::vector<Vec3> path;
+    for (const Vec3& p : L.railPath) path.push_back(L.dishCentre + p);
+    GameObject& rail = scene.CreateObject("Rail");
+    rail.AddComponent<MeshRenderer>(MeshFactory::Rail(path, L.railBarRadius, L.railGauge, 8), k.rail);
+}
+
 void AddBall(Scene& scene, const LotteryLabLayout& L, const Looks& k, LotteryLab& lab) {
     GameObject& ball = scene.CreateObject("LotteryBall");
     ball.tag = "LotteryBall";
@@ -197,6 +181,7 @@ void BuildLotteryLabScene(Scene& scene, const LotteryLabLayout& L) {
     lab.layout = L;
     AddDish(scene, L, looks, lab);
     AddRing(scene, L, looks);
+    AddRail(scene, L, looks);
     AddBall(scene, L, looks, lab);
 }
 

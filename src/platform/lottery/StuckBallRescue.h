@@ -26,7 +26,6 @@ public:
     void Resolve() { resolved_ = true; }
     // Deactivates the ball and puts it at startPos at rest.
     void PutAway();
-    bool resolved() const { return resolved_; }
     // Seconds since Drop, rescues included.
     float sinceDrop() const { return sinceDrop_; }
 

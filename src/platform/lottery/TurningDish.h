@@ -30,8 +30,6 @@ public:
     // Stops at once, with any running speed change.
     void StopTurning();
     void StopSpeedChange();
-    // Degrees per second about the dish's axis in the last step.
-    float rate() const { return rotDirection.y; }
 
     void FixedUpdate() override;
     void OnDestroy() override;

@@ -18,7 +18,8 @@ class Rigidbody;
 // The shape of a scene object for physics. On an object with a Rigidbody (on it or above it) the
 // collider gives that body its shape; without one it is a static body of its own. A trigger
 // collider pushes nothing and reports objects entering, staying in and leaving it, once per
-// object and step, to every component of both objects (OnTriggerEnter / Stay / Exit). A trigger
+// object and step, to the components of both bodies' objects, and of a child shape's own object
+// too (OnTriggerEnter / Stay / Exit). A trigger
 // on a body that also has solid colliders (a pocket on a turning dish) rides along with the body
 // as a sensor of its own: the body stays solid where its solid colliders are, and the trigger
 // never acts as a wall.

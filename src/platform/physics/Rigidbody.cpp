@@ -27,7 +27,9 @@ Quat Renormalised(const Quat& q) {
 
 Rigidbody::Rigidbody() : body_(std::make_unique<btRigidBody>(1.0f, nullptr, nullptr)) {}
 
-Rigidbody::~Rigidbody() { Leave(); }
+// Its sensors left with OnDisable, which every destroyed object goes through first; they may be
+// freed before it.
+Rigidbody::~Rigidbody() { LeaveBody(); }
 
 void Rigidbody::OnEnable() { Enter(); }
 

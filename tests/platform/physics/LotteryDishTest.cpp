@@ -39,10 +39,12 @@ protected:
                          },
                          static_cast<float>(kStepsPerSecond)};
     std::vector<int> rests = std::vector<int>(8, 0);
+    std::vector<int> entered = std::vector<int>(8, 0);
 
     void SetUp() override {
         Time::SetFixedDeltaTime(layout.fixedStep);
         for (PocketSensor* p : lab->pockets) {
+            p->onEnter = [this](PocketSensor& pocket, GameObject&) { ++entered[pocket.pocketNo]; };
             p->onRest = [this](PocketSensor& pocket, GameObject&) {
                 ++rests[pocket.pocketNo];
                 lab->rescue->Resolve();
@@ -69,6 +71,7 @@ TEST_F(TurningDishFixture, ABallDroppedIntoAPocketFiresItOnceAndRestsInItsHollow
     lab->rescue->Drop(Over(3));
     Seconds(8.0f);
     EXPECT_EQ(Enters(3), 1);
+    EXPECT_EQ(entered[3], 1);
     EXPECT_EQ(rests[3], 1);
     for (int k : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(Enters(k), 0) << "pocket " << k;
     // Down in the hollow, through the sensor: the sensor did not hold it up as a wall would.
@@ -79,6 +82,7 @@ TEST_F(TurningDishFixture, ABallDroppedIntoAPocketFiresItOnceAndRestsInItsHollow
 
 TEST_F(TurningDishFixture, APocketClosedWhileTheDishTurnsBlocksAndReopenedTakesTheBall) {
     lab->pockets[5]->SetClosed(true);
+    EXPECT_TRUE(lab->pockets[5]->closed());
     Seconds(0.5f);
     lab->rescue->Drop(Over(5));
     Seconds(10.0f);
@@ -90,6 +94,7 @@ TEST_F(TurningDishFixture, APocketClosedWhileTheDishTurnsBlocksAndReopenedTakesT
 
     lab->rescue->PutAway();
     lab->pockets[5]->SetClosed(false);
+    EXPECT_FALSE(lab->pockets[5]->closed());
     Seconds(0.5f);
     lab->rescue->Drop(Over(5));
     Seconds(8.0f);
@@ -127,26 +132,63 @@ TEST_F(TurningDishFixture, TheRescueBringsBackABallThatFellOffAndOneThatNeverRes
     EXPECT_GT(lab->ballBody->position().y, lab->rescue->floorY);
 }
 
-TEST(LotteryLab, EveryDropRestsInAPocketAndNoneLeavesTheDish) {
+TEST_F(TurningDishFixture, TheDishSpeedsUpAfterThirtySevenSecondsAndThenTurnsTheOtherWay) {
+    TurningDish& dish = *lab->dish;
+    // Half a second of the first 37 has passed in SetUp.
+    Seconds(36.0f);
+    EXPECT_FLOAT_EQ(dish.rotSpeed, 1.0f);
+    EXPECT_LE(dish.rotDirection.y, -30.0f);
+    EXPECT_GE(dish.rotDirection.y, -50.0f);
+    Seconds(1.6f);  // the change began at 37 s and reached its top speed a second later
+    EXPECT_FLOAT_EQ(dish.rotSpeed, 2.5f);
+    EXPECT_LE(dish.rotDirection.y, -75.0f);
+    Seconds(7.5f);  // held 4 to 6 s, then 1.5 s down to the other way
+    EXPECT_FLOAT_EQ(dish.rotSpeed, -1.0f);
+    EXPECT_GE(dish.rotDirection.y, 30.0f) << "turning the other way";
+    const Quat before = lab->dish->fieldBody->rotation();
+    dish.StopTurning();
+    Seconds(1.0f);
+    EXPECT_EQ(lab->dish->fieldBody->rotation(), before);
+    EXPECT_FALSE(dish.speedUpSequence.IsActive());
+}
+
+class LotteryLabRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LotteryLabRun, EveryDropRestsInAPocketAndNoneLeavesTheDish) {
     const SeededDraws seeded(5);
     LotteryLab* lab = nullptr;
+    LotteryLabLayout layout;
+    layout.closeAsTheClun = GetParam();
     EngineFixture engine([&](Scene& s) {
-        BuildLotteryLabScene(s, LotteryLabLayout{});
+        BuildLotteryLabScene(s, layout);
         lab = s.FindObjectOfType<LotteryLab>(true);
     }, 100.0f);
-    Time::SetFixedDeltaTime(LotteryLabLayout{}.fixedStep);
+    Time::SetFixedDeltaTime(layout.fixedStep);
     engine.StepFrames(100 * 120);
     const LotteryLabFigures& f = lab->figures();
     ASSERT_GE(f.drops, 30);
-    EXPECT_EQ(f.restedInPocket, f.drops);
     EXPECT_EQ(f.leftDish, 0);
-    EXPECT_EQ(f.stuckRescued, 0);
     EXPECT_EQ(f.unresolved, 0);
-    EXPECT_LE(f.restSecondsMax, LotteryLabLayout{}.rescueAfter);
     long long hits = 0;
     for (long long h : f.pocketHits) hits += h;
-    EXPECT_EQ(hits, f.drops);
+    EXPECT_EQ(hits, f.drops) << "every drop ended at rest in a pocket";
+    if (!GetParam()) {
+        EXPECT_EQ(f.restedInPocket, f.drops);
+        EXPECT_EQ(f.stuckRescued, 0);
+        EXPECT_LE(f.restSecondsMax, layout.rescueAfter);
+        return;
+    }
+    // Two closed pockets side by side leave a hollow between their roofs where a ball can lie:
+    // the rescue sends it round again, and it rests in an open pocket after all.
+    EXPECT_GE(f.restedInPocket + f.stuckRescued, f.drops);
+    EXPECT_LE(f.restSecondsMax, layout.unresolvedAfter);
+    EXPECT_GT(f.pocketHits[0] + f.pocketHits[4], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pockets, LotteryLabRun, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ClosingAsTheClun" : "AllOpen";
+                         });
 
 }  // namespace
 }  // namespace medal
