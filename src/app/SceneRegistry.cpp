@@ -3,6 +3,7 @@
 #include "app/AdvertPreview.h"
 #include "app/DemoScene.h"
 #include "app/LotteryLabScene.h"
+#include "app/RankingLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -31,6 +32,7 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(AdvertPreviewSceneEntry());
     scenes.push_back(LotteryLabSceneEntry());
+    scenes.push_back(RankingLabSceneEntry());
     return scenes;
 }
 

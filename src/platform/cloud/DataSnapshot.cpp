@@ -1,4 +1,4 @@
-#include "online/DataSnapshot.h"
+#include "platform/cloud/DataSnapshot.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "online/DataSnapshot.h"
-#include "online/TaskResult.h"
+#include "platform/cloud/DataSnapshot.h"
+#include "platform/cloud/TaskResult.h"
 
 namespace medal {
 
