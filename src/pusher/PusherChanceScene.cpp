@@ -387,6 +387,8 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
                         jackpot ? kGold : kWhite);
     label.look = Look(FontManager::SamarinType::Default);
     pocket.oddsText = &label;
+    pocket.sceneLabel = sceneLabel;
+    pocket.sceneColor = label.color;
     return pocket;
 }
 
