@@ -6,6 +6,7 @@
 
 namespace medal {
 
+class GameObject;
 class TextEffect;
 
 // The large animated banner that announces a chance, in the pusher and in the side games (so it
@@ -36,6 +37,8 @@ public:
     TextEffect* sabText2 = nullptr;
 
     static std::string_view MessageText(MessageType type);
+    // Builds the banner's three layers on a full-screen holder under the scene's canvas.
+    static ChanceMessage& Create(GameObject& canvas);
 
     void ShowMessage(MessageType type);
 

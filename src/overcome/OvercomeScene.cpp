@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CameraAspect.h"
+#include "core/ChanceMessage.h"
 #include "online/RankingUploader.h"
 #include "online/RankingWindows.h"
 #include "overcome/OG_CameraMove.h"
@@ -337,7 +338,7 @@ void AddScreen(Scene& scene, OvercomeMain& main, OG_UI& ui, RushChance& rush, Ru
     ui.clunTotalText = &AnimatedLabel(root, "ClunTotalText", {0.0f, 150.0f}, 80.0f);
     ui.repeatText = &AnimatedLabel(root, "RepeatText", {0.0f, -80.0f}, 64.0f, {1.0f, 0.5f, 0.9f, 1.0f});
     ui.rushEndText = &AnimatedLabel(root, "RushEndText", {0.0f, 150.0f}, 72.0f);
-    rush.chanceMessageText = &AnimatedLabel(root, "RushChanceMessage", {0.0f, 250.0f}, 88.0f, {1.0f, 0.45f, 0.95f, 1.0f});
+    ChanceMessage::Create(root);
 
     GameObject& bets = UiFactory::CreateRect(root, "BetControll", UiRectSpec::At(L.betControlPosition, {720.0f, 260.0f})).gameObject();
     ui.betControllObj = &bets;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ChanceMessage.h"
 #include "core/MaterialManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
@@ -63,14 +64,13 @@ Routine<> RushChance::StartRushChance() {
     continueFlag = true;
     ++main.tally.rushChances;
     ++main.tally.routes[OvercomeTally::Rush];
-    OG_UI::PlayLabel(*chanceMessageText, "RUSH CHANCE");
+    ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::RushChance);
     co_await TurnDishTo(kRushHeading);
     useBallObj = ObjectHandle(clunMain->LaunchBall(TIMEOUT_SECONDS * 1000.0f));
     nailObj->SetActive(true);
     colorEnumerator = StartRoutine(ColorAnimation());
     SoundManager::I()->BGM_Play(BGM_Code::ラッシュチャンス);
     co_await Wait(kIntroSeconds);
-    chanceMessageText->gameObject().SetActive(false);
     nailObj->SetActive(false);
     infoWindowRectTF->SetActive(true);
     infoWindowRectTF->transform().localScale = Vec3{0.0f};

@@ -10,7 +10,6 @@ class Button;
 class GameObject;
 class OG_ClunMain;
 class RushChanceRewardAd;
-class Text;
 
 // The rush chance on the clun's dish: nails set on it and a single ball, each pocket it takes
 // adds a multiplier and one repeat, until the out pocket or the cap ends it. A rush that ends
@@ -25,7 +24,6 @@ public:
     GameObject* backEffect = nullptr;
     GameObject* infoWindowRectTF = nullptr;
     Button* rushStartButton = nullptr;
-    Text* chanceMessageText = nullptr;  // the "RUSH CHANCE" banner
     ObjectHandle useBallObj;
     RoutineHandle colorEnumerator;
     int repeatedEvents = 0;

@@ -126,25 +126,6 @@ void BuildViewpoints(Scene& scene, const TableChanceRefs& r) {
     marker(Cam::PremiumChance2, "PremiumChance2", C.centre + 4.0f * step + Vec3(0.0f, -0.3f, 0.3f));
 }
 
-// ---- Chance banner ---------------------------------------------------------------------------
-
-void BuildChanceMessage(GameObject& canvas) {
-    GameObject& holder = UiFactory::CreateRect(canvas, "ChanceMessage", UiRectSpec::Fill()).gameObject();
-    ChanceMessage& message = holder.AddComponent<ChanceMessage>();
-    const UiRectSpec rect = UiRectSpec::At({0.0f, 120.0f}, {700.0f, 420.0f});
-    // Two decorative layers behind the banner: a wide glow and an offset shadow.
-    Text& glow = Words(holder, "SabText2", rect, "", 112.0f, {1.0f, 0.3f, 0.8f, 0.45f});
-    glow.look = Look(FontManager::SamarinType::ChanceMessage);
-    glow.transform().localScale = Vec3(1.08f, 1.08f, 1.0f);
-    Text& shadow = Words(holder, "SabText1", UiRectSpec::At({6.0f, 114.0f}, {700.0f, 420.0f}), "", 112.0f,
-                         {0.1f, 0.0f, 0.2f, 0.85f});
-    Text& main = Words(holder, "MainText", rect, "", 112.0f, kGold);
-    main.look = Look(FontManager::SamarinType::ChanceMessage);
-    message.sabText2 = &Effect(glow, TextEffectKind::Rise);
-    message.sabText1 = &Effect(shadow, TextEffectKind::Pop);
-    message.mainText = &Effect(main, TextEffectKind::Pop);
-}
-
 // ---- Centre slot -----------------------------------------------------------------------------
 
 float StopCurve(float t) { return EaseValue(Ease::InBack, t); }
@@ -479,7 +460,7 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
     main.feverMode = &BuildFever(scene, r.screenRoot, canvas, r);
     main.directJPChance = &BuildTickets(r.screenRoot, r, art);
     BuildTreasure(r.screenRoot, r);
-    BuildChanceMessage(canvas);
+    ChanceMessage::Create(canvas);
 
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
     GameObject& standIns = scene.CreateObject("StandInChances");
