@@ -107,6 +107,8 @@ struct OvercomeLayout {
                                                  {"+10", 10, {150.0f, 0.0f}},
                                                  {"+100", 100, {270.0f, 0.0f}}}};
     Vec2 betButtonSize{105.0f, 80.0f};
+    Vec2 pocketLabelSize{110.0f, 44.0f};  // a label over each stage pocket, kept there on the screen
+    float pocketLabelFontSize = 26.0f;
     Vec2 startButtonPosition{0.0f, -500.0f};
     Vec2 startButtonSize{300.0f, 90.0f};
 };

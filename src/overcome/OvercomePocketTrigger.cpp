@@ -4,6 +4,8 @@
 #include "overcome/OvercomeMain.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace medal {
@@ -12,10 +14,15 @@ bool OvercomePocketTrigger::accepting() const {
     return odds != Odds::Hold || !SaveLoad::I()->overcomeData.holdFlag[static_cast<std::size_t>(holdNo)];
 }
 
-void OvercomePocketTrigger::Update() {
-    // The labels are drawn on the screen facing the player already; a hold pocket's label
-    // shows only while its place is free.
-    if (oddsText && odds == Odds::Hold) oddsText->gameObject().SetActive(accepting());
+void OvercomePocketTrigger::LateUpdate() {
+    // After the camera and the stages have moved this frame. A label that faces the camera is
+    // drawn flat on the screen over its pocket; a hold pocket's label shows only while its place
+    // is free, and no label shows for a pocket behind the camera.
+    if (!oddsText || !isAngleToCamera) return;
+    const Vec3 at = mainCamera->WorldToScreenPoint(transform().position());
+    const bool shown = accepting() && at.z > 0.0f;
+    oddsText->SetEnabled(shown);
+    if (shown) oddsText->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({at.x, at.y});
 }
 
 void OvercomePocketTrigger::OnTriggerEnter(Collider& other) {

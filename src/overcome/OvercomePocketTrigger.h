@@ -4,6 +4,7 @@
 
 namespace medal {
 
+class Camera;
 class OvercomeMain;
 class Text;
 
@@ -13,15 +14,16 @@ class OvercomePocketTrigger : public Component {
 public:
     OvercomeMain* overcomeMain = nullptr;
     Odds odds = Odds::Out;
-    Text* oddsText = nullptr;
-    bool isAngleToCamera = false;
+    Camera* mainCamera = nullptr;
+    Text* oddsText = nullptr;  // the pocket's label, a screen text kept over the pocket
+    bool isAngleToCamera = true;
     int holdNo = 0;
     int holdOdds = 1;
 
     // A hold pocket whose place is taken takes no second ball.
     bool accepting() const;
 
-    void Update() override;
+    void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CameraAspect.h"
 #include "core/ChanceMessage.h"
@@ -119,6 +120,8 @@ GameObject& KinematicBody(Scene& scene, const char* name, const Vec3& at, Rigidb
     return o;
 }
 
+using StagePockets = std::vector<OvercomePocketTrigger*>;
+
 OvercomePocketTrigger& AddStagePocket(Scene& scene, GameObject& stage, OvercomeMain& main, const StagePocket& p,
                                       const std::string& name, const Vec3& at, const Vec3& size) {
     BoxCollider& sensor = Sensor(scene, stage, name, at, size);
@@ -133,7 +136,7 @@ OvercomePocketTrigger& AddStagePocket(Scene& scene, GameObject& stage, OvercomeM
 // and lets the ball through.
 template <std::size_t N>
 void AddBins(Scene& scene, GameObject& stage, OvercomeMain& main, const std::array<StagePocket, N>& pockets, float width,
-             float depth, float zCentre, float floorY, float wallTop, const Looks& k) {
+             float depth, float zCentre, float floorY, float wallTop, const Looks& k, StagePockets& triggers) {
     const float t = L.binWallThickness;
     const float height = wallTop - floorY + L.binFloorThickness;
     const float wallY = floorY - L.binFloorThickness + height * 0.5f;
@@ -159,22 +162,23 @@ void AddBins(Scene& scene, GameObject& stage, OvercomeMain& main, const std::arr
         }
         // The sensor of a next pocket hangs in the opening; the others lie over the floor.
         const float sensorY = through ? floorY - 0.03f : floorY + 0.02f;
-        AddStagePocket(scene, stage, main, p, "Pocket" + std::to_string(i), {x, sensorY, zCentre}, {width - 2.0f * t - 0.01f, 0.035f, depth - 0.02f});
+        triggers.push_back(&AddStagePocket(scene, stage, main, p, "Pocket" + std::to_string(i), {x, sensorY, zCentre},
+                                           {width - 2.0f * t - 0.01f, 0.035f, depth - 0.02f}));
         if (p.odds == Odds::Hold) {
             main.holdPlaces[static_cast<std::size_t>(p.holdNo)] = {x, floorY + L.ballRadius, zCentre};
         }
     }
 }
 
-void AddFirstStage(Scene& scene, OvercomeMain& main, const Looks& k) {
+void AddFirstStage(Scene& scene, OvercomeMain& main, const Looks& k, StagePockets& triggers) {
     GameObject& stage = KinematicBody(scene, "1stStage", L.firstStageCentre, main._1stPocketBody);
     main.holdPlaces.resize(3);
-    AddBins(scene, stage, main, L.firstStagePockets, L.binWidth, L.binDepth, 0.0f, 0.0f, L.binWallHeight, k);
+    AddBins(scene, stage, main, L.firstStagePockets, L.binWidth, L.binDepth, 0.0f, 0.0f, L.binWallHeight, k, triggers);
     main._1stAnimCurve = AnimationCurve(std::vector<Keyframe>(L.firstStageCurve.begin(), L.firstStageCurve.end()));
     main.slideRange = L.firstStageSlide;
 }
 
-void AddSecondStage(Scene& scene, OvercomeMain& main, const Looks& k) {
+void AddSecondStage(Scene& scene, OvercomeMain& main, const Looks& k, StagePockets& triggers) {
     GameObject& stage = KinematicBody(scene, "2ndStage", L.secondStageCentre, main._2ndFieldBody);
     stage.transform().SetLocalEulerAngles({-1.0f, 0.0f, 0.0f});
     const Vec3 size = L.secondStageSize;
@@ -188,7 +192,7 @@ void AddSecondStage(Scene& scene, OvercomeMain& main, const Looks& k) {
     Solid(scene, stage, "BackWall", {0.0f, wallY, size.z * 0.5f}, {size.x, wallH, L.binWallThickness}, k.frame);
     const float width = size.x / static_cast<float>(L.secondStagePockets.size());
     AddBins(scene, stage, main, L.secondStagePockets, width, L.secondBinDepth, -size.z * 0.5f - L.secondBinDepth * 0.5f,
-            -0.05f, 0.0f, k);
+            -0.05f, 0.0f, k, triggers);
     GameObject& below = scene.CreateObject("CatchFloor");
     Solid(scene, below, "Floor", L.catchFloorCentre, L.catchFloorSize, k.ring);
 }
@@ -319,8 +323,23 @@ Text& AnimatedLabel(GameObject& parent, const char* name, Vec2 at, float fontSiz
     return t;
 }
 
-void AddScreen(Scene& scene, OvercomeMain& main, OG_UI& ui, RushChance& rush, RushChanceRewardAd& reward) {
+// The pockets' labels, under every other text of the screen.
+void AddPocketLabels(GameObject& root, const StagePockets& pockets, Camera& camera) {
+    GameObject& labels = UiFactory::CreateRect(root, "PocketLabels", UiRectSpec::Fill()).gameObject();
+    for (OvercomePocketTrigger* pocket : pockets) {
+        // Placed by the pocket from the screen's lower left corner, centred on its place.
+        const UiRectSpec rect{Vec2{0.0f}, L.pocketLabelSize, Vec2{0.0f}, Vec2{0.0f}, Vec2{0.5f}};
+        Text& label = UiFactory::CreateText(labels, "OddsText", rect, KindLabel(pocket->odds), L.pocketLabelFontSize);
+        label.raycastTarget = false;
+        pocket->mainCamera = &camera;
+        pocket->oddsText = &label;
+    }
+}
+
+void AddScreen(Scene& scene, OvercomeMain& main, OG_UI& ui, RushChance& rush, RushChanceRewardAd& reward,
+               const StagePockets& pockets, Camera& camera) {
     GameObject& root = UiFactory::CreateCanvas(scene, "OvercomeCanvas").gameObject();
+    AddPocketLabels(root, pockets, camera);
     ui.overcomeMain = &main;
     main.rankingUploader = &BuildRankingUploader(root, RankingType::OVERCOMEGAME);
     main.rankingUploader->scoreSource = [&main] {
@@ -385,7 +404,7 @@ void AddScreen(Scene& scene, OvercomeMain& main, OG_UI& ui, RushChance& rush, Ru
     reward.rewardWindowAnimation->gameObject().SetActive(false);
 }
 
-void AddView(Scene& scene, OG_CameraMove*& move) {
+Camera& AddView(Scene& scene, OG_CameraMove*& move) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.transform().localPosition = L.cameraPositions[0];
     camera.transform().SetLocalEulerAngles(L.cameraEulers[0]);
@@ -403,6 +422,7 @@ void AddView(Scene& scene, OG_CameraMove*& move) {
     GameObject& light = scene.CreateObject("Key Light");
     light.transform().SetLocalEulerAngles(L.lightEuler);
     light.AddComponent<Light>();
+    return cam;
 }
 
 }  // namespace
@@ -413,10 +433,11 @@ void BuildOvercomeScene(Scene& scene) {
     scene.physics().SetLayerCollision(Layers::Define("LotteryDish"), Layers::Define("LotteryRing"), false);
     const Looks looks;
     OvercomeMain& main = scene.CreateObject("OvercomeMain").AddComponent<OvercomeMain>();
-    AddView(scene, main.cameraMove);
+    Camera& camera = AddView(scene, main.cameraMove);
     SetBallTemplate(main, looks);
-    AddFirstStage(scene, main, looks);
-    AddSecondStage(scene, main, looks);
+    StagePockets pockets;
+    AddFirstStage(scene, main, looks, pockets);
+    AddSecondStage(scene, main, looks, pockets);
     GameObject& clunObject = scene.CreateObject("OG_ClunMain");
     OG_ClunMain& clun = clunObject.AddComponent<OG_ClunMain>();
     RushChance& rush = clunObject.AddComponent<RushChance>();
@@ -427,7 +448,7 @@ void BuildOvercomeScene(Scene& scene) {
     AddClun(scene, main, clun, rush, looks);
     OG_UI& ui = scene.CreateObject("OG_UI").AddComponent<OG_UI>();
     main.og_UI = &ui;
-    AddScreen(scene, main, ui, rush, reward);
+    AddScreen(scene, main, ui, rush, reward, pockets, camera);
 }
 
 }  // namespace medal
