@@ -2,17 +2,22 @@
 
 #include <string>
 
+#include "core/ChanceMessage.h"
 #include "core/CoreFixture.h"
 #include "core/SaveLoad.h"
 #include "core/records/RecordJson.h"
 #include "overcome/OG_ClunMain.h"
 #include "overcome/OG_UI.h"
 #include "overcome/OvercomeMain.h"
+#include "overcome/OvercomePocketTrigger.h"
+#include "overcome/OvercomeRules.h"
+#include "overcome/RushChance.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEffect.h"
 
 namespace medal::testing {
 namespace {
@@ -145,6 +150,54 @@ TEST_F(OvercomeScene, ARestartKeepsTheHoldsAsSaved) {
     EXPECT_EQ(main().holdBallList.size(), 1u);
     EXPECT_FALSE(main().gameFlag);
     EXPECT_EQ(wallet(), during);
+}
+
+Text& LabelOf(Scene& scene, const char* pocketPath) {
+    return *scene.Find(pocketPath)->GetComponent<OvercomePocketTrigger>()->oddsText;
+}
+
+// Each stage pocket's label names its kind and stays on it; a taken hold's label goes, the
+// others stay.
+TEST_F(OvercomeScene, PocketLabelsNameTheirKindAndATakenHoldsLabelGoes) {
+    app.StepFrames(1);
+    EXPECT_EQ(LabelOf(scene(), kHold0).str(), "HOLD");
+    EXPECT_EQ(LabelOf(scene(), kOut).str(), "OUT");
+    EXPECT_EQ(LabelOf(scene(), kX1).str(), "x1");
+    EXPECT_TRUE(LabelOf(scene(), kHold0).enabled());
+    PlaceIn(StartGame(), kHold0);
+    ASSERT_TRUE(GameOver());
+    app.StepFrames(1);
+    EXPECT_FALSE(LabelOf(scene(), kHold0).enabled());
+    EXPECT_TRUE(LabelOf(scene(), kOut).enabled());
+}
+
+// The rush played through its component: from the eleventh pocket on a pocket pays double, and
+// the out ends the rush with its total and repeats shown.
+TEST_F(OvercomeScene, TheRushPaysDoubleAfterTenRepeatsAndItsOutEndsIt) {
+    RushChance& rush = *scene().FindObjectOfType<RushChance>();
+    rush.StartRoutine(rush.StartRushChance());
+    app.StepFrames(2);
+    EXPECT_TRUE(ChanceMessage::I()->mainText->gameObject().activeSelf());
+    EXPECT_EQ(ChanceMessage::I()->mainText->gameObject().GetComponent<Text>()->str(), "RUSH\nCHANCE");
+    rush.repeatedEvents = 9;
+    auto pocket = [&](Odds odds) {
+        const int before = main().multiplier;
+        rush.triggerFlag = true;
+        rush.StartRoutine(odds == Odds::Out ? rush.OutTrigger() : rush.MultiplierTrigger(odds));
+        app.StepFrames(1);
+        return main().multiplier - before;
+    };
+    const int tenth = pocket(Odds::_X2);
+    EXPECT_EQ(tenth, 2);
+    EXPECT_EQ(pocket(Odds::_X2), 2 * tenth);
+    EXPECT_EQ(pocket(Odds::Out), 12);
+    EXPECT_EQ(rush.repeatedEvents, 12);
+    EXPECT_FALSE(rush.lotteryFlag);
+    // No continue is offered after a long rush: the total shows and the game ends.
+    ASSERT_TRUE(app.StepUntil([this] { return main().og_UI->rushEndText->gameObject().activeSelf(); }, 5.0f));
+    EXPECT_EQ(main().og_UI->rushEndText->str(), "合計 x" + std::to_string(rush.totalMultiplier) + "\n12連チャン!");
+    EXPECT_EQ(rush.totalMultiplier, 2 + 4 + 12);
+    EXPECT_EQ(main().tally.retriesOffered, 0);
 }
 
 }  // namespace
