@@ -4,10 +4,12 @@
 
 #include "core/ChanceMessage.h"
 #include "core/CoreFixture.h"
+#include "ads/AdManager.h"
 #include "core/SaveLoad.h"
 #include "core/records/RecordJson.h"
 #include "overcome/OG_ClunMain.h"
 #include "overcome/OG_UI.h"
+#include "online/RankingUploader.h"
 #include "overcome/OvercomeMain.h"
 #include "overcome/OvercomePocketTrigger.h"
 #include "overcome/OvercomeRules.h"
@@ -199,6 +201,53 @@ TEST_F(OvercomeScene, TheRushPaysDoubleAfterTenRepeatsAndItsOutEndsIt) {
     EXPECT_EQ(rush.totalMultiplier, 2 + 4 + 12);
     EXPECT_EQ(main().tally.retriesOffered, 0);
 }
+
+// A clun ball lying still outside every pocket is dropped again after 15 s, so the lottery and
+// the game end; a game that reached the clun asks for an interstitial, a stage game does not.
+TEST_F(OvercomeScene, AClunBallLyingStillIsDroppedAgainAndTheClunGameEndsWithAnInterstitial) {
+    const int asked = AdManager::I()->interstitialRequests;
+    PlaceIn(StartGame(), kOut);
+    ASSERT_TRUE(GameOver());
+    EXPECT_EQ(AdManager::I()->interstitialRequests, asked);
+
+    PlaceIn(StartGame(), "2ndStage/Pocket2");  // the second stage's next pocket leads to the clun
+    OG_ClunMain& clun = *main().clunMain;
+    ASSERT_TRUE(app.StepUntil([&clun] { return !clun.useClunBallList.empty() && clun.useClunBallList[0].get(); }, 15.0f));
+    StuckBallRescue& rescue = *clun.useClunBallList[0].get()->GetComponent<StuckBallRescue>();
+    rescue.Drop({1.1f, 0.2f, 0.3f});  // on the floor under the board, out of every pocket's reach
+    app.StepSeconds(14.0f);
+    EXPECT_EQ(rescue.stuckRescues, 0);
+    app.StepSeconds(2.0f);
+    EXPECT_EQ(rescue.stuckRescues, 1);
+    ASSERT_TRUE(app.StepUntil([this] { return !main().gameFlag; }, 120.0f));
+    EXPECT_EQ(main().tally.clunBallsCounted, main().tally.clunBallsLaunched);
+    EXPECT_GE(main().tally.ballResets[OvercomeTally::ClunBall], 1);
+    EXPECT_EQ(AdManager::I()->interstitialRequests, asked + 1);
+}
+
+struct UploadCase {
+    int multiplier;
+    const char* userName;
+    bool due;
+};
+
+class OvercomeUpload : public OvercomeScene, public ::testing::WithParamInterface<UploadCase> {};
+
+// A named player's game of x30 or more goes into the ranking; the bet controls come back once
+// the upload window has closed.
+TEST_P(OvercomeUpload, AGameOfThirtyTimesOrMoreWithANameGoesToTheRanking) {
+    SaveLoad::I()->mydata.userName = GetParam().userName;
+    StartGame();
+    main().AddMultiplier(GetParam().multiplier);
+    main().StartRoutine(main().GameEnd(false));
+    app.StepFrames(2);
+    EXPECT_EQ(main().rankingUploader->uploadFlg, GetParam().due);
+    EXPECT_EQ(main().og_UI->betControllObj->activeSelf(), !GetParam().due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, OvercomeUpload,
+                         ::testing::Values(UploadCase{29, "player", false}, UploadCase{30, "player", true},
+                                           UploadCase{30, "", false}));
 
 }  // namespace
 }  // namespace medal::testing
