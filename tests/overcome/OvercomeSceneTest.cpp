@@ -247,7 +247,10 @@ TEST_P(OvercomeUpload, AGameOfThirtyTimesOrMoreWithANameGoesToTheRanking) {
 
 INSTANTIATE_TEST_SUITE_P(Games, OvercomeUpload,
                          ::testing::Values(UploadCase{29, "player", false}, UploadCase{30, "player", true},
-                                           UploadCase{30, "", false}));
+                                           UploadCase{30, "", false}),
+                         [](const ::testing::TestParamInfo<UploadCase>& info) {
+                             return "x" + std::to_string(info.param.multiplier) + (*info.param.userName ? "Named" : "Unnamed");
+                         });
 
 }  // namespace
 }  // namespace medal::testing
