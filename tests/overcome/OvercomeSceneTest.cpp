@@ -6,6 +6,7 @@
 #include "core/CoreFixture.h"
 #include "ads/AdManager.h"
 #include "core/SaveLoad.h"
+#include "frontend/AchievementManager.h"
 #include "core/records/RecordJson.h"
 #include "overcome/OG_ClunMain.h"
 #include "overcome/OG_UI.h"
@@ -97,6 +98,7 @@ TEST_F(OvercomeScene, FiveOutsInARowCountAndPayNothing) {
         ASSERT_TRUE(GameOver());
     }
     EXPECT_EQ(main().outCount, 5);
+    EXPECT_TRUE(AchievementManager::I()->Has(Achievement::OUTに愛される));
     EXPECT_EQ(wallet(), before - 50);
     EXPECT_EQ(main().tally.routes[OvercomeTally::Out], 5);
 }
@@ -251,6 +253,41 @@ INSTANTIATE_TEST_SUITE_P(Games, OvercomeUpload,
                          [](const ::testing::TestParamInfo<UploadCase>& info) {
                              return "x" + std::to_string(info.param.multiplier) + (*info.param.userName ? "Named" : "Unnamed");
                          });
+
+bool Has(Achievement a) { return AchievementManager::I()->Has(a); }
+
+// The overcome game's own achievements, each from the play that earns it.
+TEST_F(OvercomeScene, TheGamesAchievementsComeFromTheirPlay) {
+    ASSERT_TRUE(app.StepUntil([] { return Has(Achievement::カルミナードへようこそ); }, 5.0f));
+
+    for (const char* hold : {kHold0, "1stStage/Pocket4"}) {
+        PlaceIn(StartGame(), hold);
+        ASSERT_TRUE(GameOver());
+    }
+    EXPECT_FALSE(Has(Achievement::ホールドマニア));
+    PlaceIn(StartGame(), "1stStage/Pocket6");
+    ASSERT_TRUE(GameOver());
+    EXPECT_TRUE(Has(Achievement::ホールドマニア));
+
+    StartGame();
+    main().AddMultiplier(99);
+    main().StartRoutine(main().GameEnd(false));
+    app.StepFrames(2);
+    EXPECT_FALSE(Has(Achievement::オーバーカムフィーバー));
+    StartGame();
+    main().AddMultiplier(100);
+    main().StartRoutine(main().GameEnd(false));
+    app.StepFrames(2);
+    EXPECT_TRUE(Has(Achievement::オーバーカムフィーバー));
+
+    RushChance& rush = *scene().FindObjectOfType<RushChance>();
+    rush.repeatedEvents = 19;
+    rush.triggerFlag = true;
+    rush.StartRoutine(rush.MultiplierTrigger(Odds::_X1));
+    app.StepSeconds(3.5f);
+    EXPECT_EQ(rush.repeatedEvents, 20);
+    EXPECT_TRUE(Has(Achievement::大連チャン));
+}
 
 }  // namespace
 }  // namespace medal::testing
