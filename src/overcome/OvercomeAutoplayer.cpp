@@ -71,6 +71,7 @@ void OvercomeAutoplayer::CaptureMoments(const OvercomeMain& main) {
     if (holdFrames_ > 0 && ++holdFrames_ == kMomentFrames) CaptureOnce("hold");
     if (main.clunMain->lotteryFlag && main.clunMain->launchedBalls() > 0) CaptureOnce("clun");
     if (main.clunMain->rushChance->lotteryFlag) CaptureOnce("rush");
+    if (Shown("ChanceMessage/MainText")) CaptureOnce("rush-banner");
     if (Shown("RushInfoWindow")) CaptureOnce("rush-info");
     if (Shown("RushEndText")) CaptureOnce("rush-end");
 }
