@@ -379,7 +379,8 @@ Jackpot& BuildPayout(Scene& scene, GameObject& canvas, const TableChanceRefs& r)
 
     CanvasGroup& overlay = Group(canvas, "JackpotPayout", 1.0f);
     GameObject& o = overlay.gameObject();
-    Jackpot& jackpot = o.AddComponent<Jackpot>();
+    // On an object of its own: the overlay is off between payouts, the payout's routines are not.
+    Jackpot& jackpot = scene.CreateObject("Jackpot").AddComponent<Jackpot>();
     jackpot.pusherMain = &r.main;
     jackpot.cameraController = &r.cameraController;
     jackpot.jpHopperObj = &pivot.transform();
