@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "server/PostgresRankingStore.h"
 #include "server/ServiceLauncher.h"
 
 namespace medal {
@@ -25,7 +26,18 @@ constexpr int kClients = 8;          // concurrent keep-alive connections
 constexpr int kRequests = 4000;      // per load run
 constexpr int kUsers = 400;          // players writing; the ranking queried holds this many entries
 constexpr int kServerThreads = 16;   // more than kClients, so no connection waits for a worker
-constexpr const char* kNode = "_2024_7_/VIDEOSLOT";
+// This month's video-slot ranking in the game's time zone: the only one that takes writes.
+const std::string kNode = [] {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(system_clock::now() + hours(9))};
+    return "_" + std::to_string(static_cast<int>(today.year())) + "_" +
+           std::to_string(static_cast<unsigned>(today.month())) + "_/VIDEOSLOT";
+}();
+const std::string kTimeDate = [] {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(system_clock::now() + hours(9))};
+    return std::to_string(static_cast<unsigned>(today.month())) + "/" + std::to_string(static_cast<unsigned>(today.day()));
+}();
 // Every user's requests then go to one client, in order, so the last write of each is known.
 static_assert(kRequests % kUsers == 0 && kUsers % kClients == 0);
 
@@ -75,9 +87,11 @@ double Report(benchmark::State& state, const Load& load) {
     return perSecond;
 }
 
+// Request i scores i + 1 times the bet, so each user's last write is also their best, the one
+// the ranking keeps.
 std::string EntryBody(const std::string& uid, int i) {
-    return nlohmann::json{{"name", "player"}, {"id", uid}, {"timeDate", "7/14"},
-                          {"win", i}, {"bet", 100}, {"odds", static_cast<float>(i % 997) / 10.0f}}.dump();
+    return nlohmann::json{{"name", "player"}, {"id", uid}, {"timeDate", kTimeDate},
+                          {"win", 100 * (i + 1)}, {"bet", 100}, {"odds", static_cast<float>(i + 1)}}.dump();
 }
 
 // The bare handler: the same library, thread pool and socket settings, no work at all.
@@ -122,7 +136,7 @@ public:
         settings.workerThreads = kServerThreads;
         settings.keepAliveMaxRequests = 100;
         settings.signInsPerAddress = settings.writesPerAddress = settings.writesPerUser = {1e9, 1e9};
-        service_ = ServiceLauncher::Launch(options, settings);
+        service_ = ServiceLauncher::Launch(options, settings, PostgresRankingStore::Opener());
         httplib::Client http("127.0.0.1", service_->port());
         for (int u = 0; u < kUsers; ++u) {
             const auto body = nlohmann::json::parse(http.Post("/v1/auth/anonymous", "{}", "application/json")->body);
@@ -168,7 +182,7 @@ void BM_BareHandlerPut(benchmark::State& state) {
 }
 
 // Writes, then reads back every user's entry and counts those that differ from what that
-// user wrote last; then top-50 queries on the ranking those writes filled.
+// user wrote last (and best); then top-50 queries on the ranking those writes filled.
 void RunService(benchmark::State& state, const std::string& postgres) {
     LoadedService service(postgres);
     const auto& users = service.users();

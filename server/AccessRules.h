@@ -13,9 +13,10 @@
 
 namespace medal {
 
-// Who may read and write what. A signed-in user writes only their own entry of a ranking that
-// has begun, holding exactly the six values of an entry, and the time node, which always gets
-// the service's own clock. Rankings and the time are open to read. Everything else is refused.
+// Who may read and write what. A signed-in user writes only their own entry of the current
+// month's ranking (or of the month before, just after the change), holding exactly the six
+// values of an entry as the game can produce them, and the time node, which always gets the
+// service's own clock. Rankings and the time are open to read. Everything else is refused.
 class AccessRules {
 public:
     using WriteOutcome = std::variant<WriteBatch, ApiError>;
@@ -33,12 +34,15 @@ public:
 
     // The placeholder a client writes where it wants the service's time.
     static bool IsServerTime(const nlohmann::json& value);
+    // Control characters and bidirectional overrides and isolates: they could hide or reorder
+    // other players' rows wherever names are shown.
+    static bool IsRefusedInName(char32_t codePoint);
 
 private:
-    std::variant<RankingEntry, ApiError> CheckEntry(const nlohmann::json& value,
-                                                    const std::string& key) const;
+    std::variant<RankingEntry, ApiError> CheckEntry(const NodePath& path, const nlohmann::json& value) const;
     std::optional<ApiError> CheckCount(const nlohmann::json& value, const char* key) const;
-    bool MonthHasBegun(const NodePath& path, std::int64_t nowMs) const;
+    std::optional<ApiError> CheckMonth(const NodePath& path, std::int64_t nowMs) const;
+    const GameBounds& BoundsOf(const std::string& game) const;
 
     const ServiceSettings& settings_;
 };

@@ -35,7 +35,8 @@ INSERT INTO ranking_entries (node, uid, name, time_date, win, bet, odds)
 VALUES ($1, $2, $3, $4, $5, $6, $7::double precision)
 ON CONFLICT (node, uid) DO UPDATE SET
     name = excluded.name, time_date = excluded.time_date,
-    win = excluded.win, bet = excluded.bet, odds = excluded.odds)sql";
+    win = excluded.win, bet = excluded.bet, odds = excluded.odds
+WHERE excluded.odds > ranking_entries.odds)sql";
 
 constexpr const char* kUpsertNode = R"sql(
 INSERT INTO nodes (path, value) VALUES ($1, $2)
@@ -46,22 +47,9 @@ constexpr const char* kSelectEntry =
 
 constexpr const char* kSelectNode = "SELECT value FROM nodes WHERE path = $1";
 
-// One prepared statement per order: the column comes from this table, never from request text.
-constexpr const char* kLastBy[][2] = {
-    {"last_by_name", "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
-                     "WHERE node = $1 ORDER BY name DESC, uid DESC LIMIT $2"},
-    {"last_by_id", "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
-                   "WHERE node = $1 ORDER BY uid DESC LIMIT $2"},
-    {"last_by_time_date", "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
-                          "WHERE node = $1 ORDER BY time_date DESC, uid DESC LIMIT $2"},
-    {"last_by_win", "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
-                    "WHERE node = $1 ORDER BY win DESC, uid DESC LIMIT $2"},
-    {"last_by_bet", "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
-                    "WHERE node = $1 ORDER BY bet DESC, uid DESC LIMIT $2"},
-    {"last_by_odds", "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
-                     "WHERE node = $1 ORDER BY odds DESC, uid DESC LIMIT $2"},
-};
-static_assert(std::size(kLastBy) == static_cast<std::size_t>(RankingOrder::Odds) + 1);
+constexpr const char* kLastByOdds =
+    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries "
+    "WHERE node = $1 ORDER BY odds DESC, uid DESC LIMIT $2";
 
 // Written with every digit a double needs, so the value read back is the value sent.
 std::string ExactDouble(double value) {
@@ -166,7 +154,7 @@ std::unique_ptr<pqxx::connection> PostgresRankingStore::Open() const {
     connection->prepare("upsert_node", kUpsertNode);
     connection->prepare("select_entry", kSelectEntry);
     connection->prepare("select_node", kSelectNode);
-    for (const auto& [name, sql] : kLastBy) connection->prepare(name, sql);
+    connection->prepare("last_by_odds", kLastByOdds);
     return connection;
 }
 
@@ -193,11 +181,10 @@ std::optional<RankingEntry> PostgresRankingStore::Entry(const std::string& node,
     });
 }
 
-std::vector<RankingEntry> PostgresRankingStore::LastByChild(const std::string& node,
-                                                            RankingOrder order, int limit) {
+std::vector<RankingEntry> PostgresRankingStore::LastByOdds(const std::string& node, int limit) {
     return Run([&](pqxx::connection& connection) {
         pqxx::read_transaction work(connection);
-        const auto rows = work.exec_prepared(kLastBy[static_cast<int>(order)][0], node, limit);
+        const auto rows = work.exec_prepared("last_by_odds", node, limit);
         std::vector<RankingEntry> entries;
         entries.reserve(rows.size());
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) entries.push_back(ReadEntry(*row));
@@ -215,5 +202,11 @@ std::optional<std::string> PostgresRankingStore::Node(const std::string& path) {
 }
 
 std::string PostgresRankingStore::Describe() const { return description_; }
+
+ApiLauncher::PostgresOpener PostgresRankingStore::Opener() {
+    return [](const std::string& conninfo, const ServiceSettings& settings) -> std::unique_ptr<RankingStore> {
+        return std::make_unique<PostgresRankingStore>(conninfo, settings.storeConnections, settings.storeTimeoutMs);
+    };
+}
 
 }  // namespace medal

@@ -6,6 +6,7 @@
 
 #include "server/ConnectionPool.h"
 #include "server/RankingStore.h"
+#include "server/ApiLauncher.h"
 
 namespace medal {
 
@@ -15,11 +16,12 @@ namespace medal {
 class PostgresRankingStore : public RankingStore {
 public:
     PostgresRankingStore(const std::string& conninfo, int connections, int statementTimeoutMs);
+    // For ApiLauncher::Open, in the programs that serve from PostgreSQL.
+    static ApiLauncher::PostgresOpener Opener();
 
     void Commit(const WriteBatch& batch) override;
     std::optional<RankingEntry> Entry(const std::string& node, const std::string& uid) override;
-    std::vector<RankingEntry> LastByChild(const std::string& node, RankingOrder order,
-                                          int limit) override;
+    std::vector<RankingEntry> LastByOdds(const std::string& node, int limit) override;
     std::optional<std::string> Node(const std::string& path) override;
     std::string Describe() const override;
 

@@ -4,11 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "server/AccessRules.h"
-#include "server/RankingStore.h"
-#include "server/RateLimiter.h"
-#include "server/ServiceSettings.h"
-#include "server/TokenSigner.h"
+#include "server/RankingApi.h"
 
 namespace httplib {
 class Server;
@@ -18,13 +14,11 @@ struct Response;
 
 namespace medal {
 
-// The ranking database over HTTP with JSON bodies (routes in server/API.md): anonymous
-// sign-in, set, multi-child update, read once and ordered queries, with the access rules,
-// size limits, time-outs and rate limits that make it safe to open to the network.
+// The ranking API (RankingApi) served over HTTP with JSON bodies (routes in server/API.md),
+// with the framing checks, size limits and time-outs that make it safe to open to the network.
 class RankingService {
 public:
-    RankingService(std::unique_ptr<RankingStore> store, std::string secret,
-                   ServiceSettings settings = {});
+    explicit RankingService(std::unique_ptr<RankingApi> api);
     RankingService(const RankingService&) = delete;
     RankingService& operator=(const RankingService&) = delete;
     ~RankingService();
@@ -34,32 +28,22 @@ public:
     void Start(const std::string& host, int port);
     void Stop();
     int port() const { return port_; }
-    RankingStore& store() { return *store_; }
+    RankingStore& store() { return api_->store(); }
 
 private:
     using Request = httplib::Request;
     using Response = httplib::Response;
 
     void Route();
-    void SignIn(const Request& req, Response& res);
-    void Read(const Request& req, Response& res);
-    void Write(const Request& req, Response& res, bool update);
-    void Query(const NodePath& path, const Request& req, Response& res);
-    nlohmann::json ReadValue(const NodePath& path);
-    std::optional<std::string> Authenticate(const Request& req) const;
 
-    ServiceSettings settings_;
-    std::unique_ptr<RankingStore> store_;
-    TokenSigner signer_;
-    AccessRules rules_;
-    RateLimiter signInsPerAddress_;
-    RateLimiter writesPerAddress_;
-    RateLimiter writesPerUser_;
+    std::unique_ptr<RankingApi> api_;
+    const ServiceSettings& settings_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::atomic<bool> listening_{false};
     std::atomic<bool> listenEnded_{false};
     int port_ = 0;
+    int listenSocket_ = -1;
 };
 
 }  // namespace medal

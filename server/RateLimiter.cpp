@@ -21,6 +21,12 @@ bool RateLimiter::Allow(const std::string& key) {
     return true;
 }
 
+void RateLimiter::Refund(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    const auto found = buckets_.find(key);
+    if (found != buckets_.end()) found->second.tokens = std::min(limit_.burst, found->second.tokens + 1.0);
+}
+
 void RateLimiter::Refill(Bucket& bucket, Clock::time_point now) const {
     const double seconds = std::chrono::duration<double>(now - bucket.updated).count();
     bucket.tokens = std::min(limit_.burst, bucket.tokens + seconds * limit_.perSecond);

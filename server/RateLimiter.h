@@ -21,6 +21,8 @@ public:
 
     // Spends one request of `key`; false when its bucket is empty.
     bool Allow(const std::string& key);
+    // Gives back one request spent by Allow, when another limit refused the same request.
+    void Refund(const std::string& key);
 
 private:
     using Clock = std::chrono::steady_clock;

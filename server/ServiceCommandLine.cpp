@@ -6,14 +6,18 @@
 namespace medal {
 
 const char* const ServiceCommandLine::kUsage =
-    "usage: medal-ranking [--listen ADDR:PORT] [--data DIR] [--postgres CONNINFO]\n"
-    "                     [--secret-file FILE] [--help]\n"
+    "usage: medal-ranking [--listen ADDR:PORT] [--data DIR] [--postgres-file FILE]\n"
+    "                     [--secret-file FILE] [--trusted-proxy ADDR] [--help]\n"
     "  --listen ADDR:PORT    address to serve on (default 127.0.0.1:8787; port 0 picks a free one)\n"
     "  --data DIR            data folder: the SQLite database and the generated token secret\n"
     "                        (default $XDG_DATA_HOME/medal-ranking or ~/.local/share/medal-ranking)\n"
-    "  --postgres CONNINFO   store in this PostgreSQL database instead of SQLite\n"
+    "  --postgres-file FILE  store in the PostgreSQL database whose connection string FILE holds\n"
+    "                        instead of SQLite (or set MEDAL_RANKING_POSTGRES to the string)\n"
     "  --secret-file FILE    read the token secret from FILE (the same file for every process\n"
     "                        sharing one database) instead of generating one in the data folder\n"
+    "  --trusted-proxy ADDR  the reverse proxy's address: its X-Forwarded-For names the player\n"
+    "  --per-address-limit N sign-ins and writes one address may make, at once and per second\n"
+    "                        (for a load run from one machine; per-player limits stay)\n"
     "  --help                show this text\n";
 
 namespace {
@@ -57,7 +61,13 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             help = true;
             return options;
         }
-        if (arg != "--listen" && arg != "--data" && arg != "--postgres" && arg != "--secret-file") {
+        if (arg == "--postgres") {
+            error = "--postgres is gone: a connection string on the command line shows its password to "
+                    "every user; put it in a file for --postgres-file or in MEDAL_RANKING_POSTGRES";
+            return std::nullopt;
+        }
+        if (arg != "--listen" && arg != "--data" && arg != "--postgres-file" && arg != "--secret-file" &&
+            arg != "--trusted-proxy" && arg != "--per-address-limit") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -71,8 +81,19 @@ std::optional<ServiceOptions> ServiceCommandLine::Parse(const std::vector<std::s
             return std::nullopt;
         }
         if (arg == "--data") options.dataDir = value;
-        if (arg == "--postgres") options.postgres = value;
+        if (arg == "--postgres-file") options.postgresFile = value;
         if (arg == "--secret-file") options.secretFile = value;
+        if (arg == "--trusted-proxy") options.trustedProxy = value;
+        if (arg == "--per-address-limit") {
+            const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), options.perAddressLimit);
+            if (failure != std::errc() || end != value.data() + value.size() || options.perAddressLimit <= 0) {
+                error = "--per-address-limit takes a positive number";
+                return std::nullopt;
+            }
+        }
+    }
+    if (const char* conninfo = std::getenv(kPostgresVariable); conninfo && *conninfo && options.postgresFile.empty()) {
+        options.postgres = conninfo;
     }
     return options;
 }

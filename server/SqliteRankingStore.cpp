@@ -1,10 +1,14 @@
 #include "server/SqliteRankingStore.h"
 
+#include <algorithm>
+#include <iostream>
 #include <iterator>
 
 namespace medal {
 
 namespace {
+
+constexpr std::chrono::milliseconds kCheckpointInterval{500};
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS ranking_entries (
@@ -26,7 +30,8 @@ INSERT INTO ranking_entries (node, uid, name, time_date, win, bet, odds)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)
 ON CONFLICT (node, uid) DO UPDATE SET
     name = excluded.name, time_date = excluded.time_date,
-    win = excluded.win, bet = excluded.bet, odds = excluded.odds)sql";
+    win = excluded.win, bet = excluded.bet, odds = excluded.odds
+WHERE excluded.odds > ranking_entries.odds)sql";
 
 constexpr const char* kUpsertNode = R"sql(
 INSERT INTO nodes (path, value) VALUES (?1, ?2)
@@ -37,24 +42,10 @@ constexpr const char* kSelectEntry =
 
 constexpr const char* kSelectNode = "SELECT value FROM nodes WHERE path = ?1";
 
-// One statement per order: the column is chosen from this table, never from request text.
-// The newest-first scan with LIMIT keeps the work bounded; the caller turns it round.
-constexpr const char* kLastBy[] = {
+// The newest-first scan with LIMIT walks the odds index and stops; the caller turns it round.
+constexpr const char* kLastByOdds =
     "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
-    "ORDER BY name DESC, uid DESC LIMIT ?2",
-    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
-    "ORDER BY uid DESC LIMIT ?2",
-    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
-    "ORDER BY time_date DESC, uid DESC LIMIT ?2",
-    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
-    "ORDER BY win DESC, uid DESC LIMIT ?2",
-    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
-    "ORDER BY bet DESC, uid DESC LIMIT ?2",
-    "SELECT uid, name, time_date, win, bet, odds FROM ranking_entries WHERE node = ?1 "
-    "ORDER BY odds DESC, uid DESC LIMIT ?2",
-};
-
-static_assert(std::size(kLastBy) == static_cast<std::size_t>(RankingOrder::Odds) + 1);
+    "ORDER BY odds DESC, uid DESC LIMIT ?2";
 
 RankingEntry ReadEntry(const SqliteStatement& row) {
     return RankingEntry{row.Text(0), row.Text(1), row.Text(2),
@@ -64,38 +55,103 @@ RankingEntry ReadEntry(const SqliteStatement& row) {
 }  // namespace
 
 SqliteRankingStore::SqliteRankingStore(std::filesystem::path file, int connections,
-                                       int busyTimeoutMs)
+                                       int busyTimeoutMs, std::size_t maxWritesPerCommit)
     : file_(std::move(file)),
       busyTimeoutMs_(busyTimeoutMs),
+      maxWritesPerCommit_(maxWritesPerCommit),
       pool_(static_cast<std::size_t>(connections), [this] { return Open(); }) {
     auto connection = pool_.Acquire();
     connection->Exec("PRAGMA journal_mode = WAL");
     connection->Exec(kSchema);
+    checkpointer_ = std::thread([this] { Checkpoints(); });
 }
 
 std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
     auto connection = std::make_unique<SqliteConnection>(file_.string(), busyTimeoutMs_);
     connection->Exec("PRAGMA synchronous = FULL");
+    // A checkpoint copies the log into the database and syncs it, holding up the commit that
+    // runs it: the checkpointer thread does that instead, beside the writers.
+    connection->Exec("PRAGMA wal_autocheckpoint = 0");
     return connection;
 }
 
+void SqliteRankingStore::Checkpoints() {
+    auto connection = Open();
+    std::unique_lock lock(checkpointMutex_);
+    while (!stopping_) {
+        checkpointWake_.wait_for(lock, kCheckpointInterval);
+        if (stopping_) break;
+        lock.unlock();
+        try {
+            // PASSIVE copies what no reader still needs and never waits for a writer.
+            connection->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const StoreError& failure) {
+            std::cerr << "medal-ranking: checkpoint failed: " << failure.what() << std::endl;
+        }
+        lock.lock();
+    }
+}
+
+SqliteRankingStore::~SqliteRankingStore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_one();
+    checkpointer_.join();
+}
+
+// SQLite takes one writer at a time and each commit waits for its sync, so writes that arrive
+// together share one transaction: the first waiting writer commits everything queued so far
+// while the next ones queue behind it. Every writer returns only once the commit holding its
+// batch has ended, with that commit's outcome.
 void SqliteRankingStore::Commit(const WriteBatch& batch) {
-    // SQLite takes one writer at a time. Queuing them here hands the lock straight on;
-    // left to SQLite, a waiting writer polls with sleeps of up to 100 ms.
-    std::lock_guard oneWriter(writeMutex_);
+    PendingWrite mine{&batch};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&mine);
+    // Each writer sleeps on its own signal, so the end of a commit wakes only the writers it
+    // held and the one that leads the next commit, not every writer that waits.
+    mine.signal.wait(lock, [&] { return mine.done || (!committing_ && queue_.front() == &mine); });
+    if (!mine.done) {
+        committing_ = true;
+        const std::size_t count = std::min(queue_.size(), maxWritesPerCommit_);
+        std::vector<PendingWrite*> group(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            CommitGroup(group);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        committing_ = false;
+        for (PendingWrite* write : group) {
+            write->failure = failure;
+            write->done = true;
+            if (write != &mine) write->signal.notify_one();
+        }
+        if (!queue_.empty()) queue_.front()->signal.notify_one();
+    }
+    if (mine.failure) std::rethrow_exception(mine.failure);
+}
+
+void SqliteRankingStore::CommitGroup(const std::vector<PendingWrite*>& group) {
     auto connection = pool_.Acquire();
-    // IMMEDIATE takes the write lock up front, so two writers queue on the busy timeout
-    // instead of one failing when it tries to upgrade a read lock.
+    // IMMEDIATE takes the write lock up front, so a second process's writer queues on the
+    // busy timeout instead of failing when it tries to upgrade a read lock.
     connection->Exec("BEGIN IMMEDIATE");
     try {
-        for (const auto& [node, entry] : batch.entries) {
-            connection->Statement(kUpsertEntry)
-                .Bind(1, node).Bind(2, entry.uid).Bind(3, entry.name).Bind(4, entry.timeDate)
-                .Bind(5, entry.win).Bind(6, entry.bet).Bind(7, entry.odds)
-                .Run();
-        }
-        for (const auto& [path, value] : batch.nodes) {
-            connection->Statement(kUpsertNode).Bind(1, path).Bind(2, value).Run();
+        for (const PendingWrite* write : group) {
+            for (const auto& [node, entry] : write->batch->entries) {
+                connection->Statement(kUpsertEntry)
+                    .Bind(1, node).Bind(2, entry.uid).Bind(3, entry.name).Bind(4, entry.timeDate)
+                    .Bind(5, entry.win).Bind(6, entry.bet).Bind(7, entry.odds)
+                    .Run();
+            }
+            for (const auto& [path, value] : write->batch->nodes) {
+                connection->Statement(kUpsertNode).Bind(1, path).Bind(2, value).Run();
+            }
         }
         connection->Exec("COMMIT");
     } catch (...) {
@@ -117,10 +173,9 @@ std::optional<RankingEntry> SqliteRankingStore::Entry(const std::string& node,
     return ReadEntry(row);
 }
 
-std::vector<RankingEntry> SqliteRankingStore::LastByChild(const std::string& node,
-                                                          RankingOrder order, int limit) {
+std::vector<RankingEntry> SqliteRankingStore::LastByOdds(const std::string& node, int limit) {
     auto connection = pool_.Acquire();
-    auto row = connection->Statement(kLastBy[static_cast<int>(order)]);
+    auto row = connection->Statement(kLastByOdds);
     row.Bind(1, node).Bind(2, static_cast<std::int64_t>(limit));
     std::vector<RankingEntry> entries;
     while (row.Step()) entries.push_back(ReadEntry(row));

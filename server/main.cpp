@@ -3,6 +3,7 @@
 #include <iostream>
 #include <pthread.h>
 
+#include "server/PostgresRankingStore.h"
 #include "server/ServiceCommandLine.h"
 #include "server/ServiceLauncher.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<RankingService> service;
     try {
-        service = ServiceLauncher::Launch(*options);
+        service = ServiceLauncher::Launch(*options, {}, PostgresRankingStore::Opener());
     } catch (const std::exception& failure) {
         std::cerr << "medal-ranking: " << failure.what() << std::endl;
         return 1;

@@ -10,6 +10,7 @@
 
 #include "app/SceneRegistry.h"
 #include "app/ResidentObject.h"
+#include "online/CloudApp.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -68,6 +69,8 @@ int RunApp(const CommandLine& options) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // The rankings and the network date reach the cloud through the engine's interface.
+    CloudService::Use(&CloudApp::DefaultInstance());
     // The resident managers exist before any scene, so the first scene can reach them.
     CreateResidentObject(options.saveDir);
     engine.scenes().LoadScene(firstScene);

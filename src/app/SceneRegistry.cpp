@@ -3,6 +3,7 @@
 #include "app/AdvertPreview.h"
 #include "app/DemoScene.h"
 #include "app/LotteryLabScene.h"
+#include "app/RankingLabScene.h"
 #include "app/TestTableScene.h"
 #include "core/SceneType.h"
 #include "core/StartScene.h"
@@ -10,6 +11,8 @@
 #include "frontend/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
+#include "videoslot/VideoSlotAutoplayer.h"
+#include "videoslot/VideoSlotScene.h"
 
 namespace medal {
 
@@ -27,10 +30,13 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
+                      [] { return std::make_unique<VideoSlotAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(AdvertPreviewSceneEntry());
     scenes.push_back(LotteryLabSceneEntry());
+    scenes.push_back(RankingLabSceneEntry());
     return scenes;
 }
 

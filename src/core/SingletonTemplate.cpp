@@ -7,6 +7,7 @@
 #include "core/PrefabManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -83,6 +84,7 @@ Prefab SingletonTemplate(const std::filesystem::path& saveFolder) {
                       BuildSound(soundObject, soundObject.AddComponent<SoundManager>());
                       Child(root, "MaterialManager").AddComponent<MaterialManager>();
                       Child(root, "FontManager").AddComponent<FontManager>();
+                      Child(root, "TimeManager").AddComponent<TimeManager>();
                       Child(root, "PrefabManager").AddComponent<PrefabManager>();
                       Child(root, "DaylyEvent").AddComponent<DaylyEvent>();
 

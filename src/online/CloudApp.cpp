@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "online/CloudWorker.h"
-#include "server/ServiceLauncher.h"
+#include "server/ApiLauncher.h"
 
 namespace medal {
 
@@ -34,7 +34,35 @@ CloudApp& CloudApp::DefaultInstance() {
 
 void CloudApp::Configure(std::filesystem::path saveFolder, CredentialStore credentials) {
     saveFolder_ = std::move(saveFolder);
+    storedSetting_ = credentials.get;
     auth_->Restore(std::move(credentials));
+}
+
+void CloudApp::Connect() { SetServiceAddress(storedSetting_ ? storedSetting_(kServiceAddressSetting) : ""); }
+
+std::optional<std::string> CloudApp::CurrentUserId() const {
+    const auto user = auth_->currentUser();
+    if (!user) return std::nullopt;
+    return user->userId;
+}
+
+void CloudApp::SignInAnonymously(WriteHandler handler) { auth_->SignInAnonymously(std::move(handler)); }
+
+void CloudApp::SetValue(const std::string& path, nlohmann::json value, WriteHandler handler) {
+    database_->GetReference(path).SetValue(std::move(value), std::move(handler));
+}
+
+void CloudApp::UpdateChildren(const std::string& path, nlohmann::json children, WriteHandler handler) {
+    database_->GetReference(path).UpdateChildren(std::move(children), std::move(handler));
+}
+
+void CloudApp::GetValue(const std::string& path, ReadHandler handler) {
+    database_->GetReference(path).GetValue(std::move(handler));
+}
+
+void CloudApp::QueryLast(const std::string& path, const std::string& orderByChild, int limit,
+                         ReadHandler handler) {
+    database_->GetReference(path).OrderByChild(orderByChild).LimitToLast(limit).GetValue(std::move(handler));
 }
 
 void CloudApp::SetServiceAddress(const std::string& address) {
@@ -62,10 +90,9 @@ void CloudApp::UseBuiltInService() {
             options.port = 0;
             options.dataDir = folder;
             ServiceSettings settings;
-            settings.workerThreads = settings_.builtInThreads;
-            settings.storeConnections = settings_.builtInThreads;
-            builtIn_ = ServiceLauncher::Launch(options, settings);
-            worker_->SetBaseUrl("http://127.0.0.1:" + std::to_string(builtIn_->port()));
+            settings.storeConnections = settings_.builtInConnections;
+            builtIn_ = ApiLauncher::Open(options, settings);
+            worker_->SetLocal(builtIn_.get());
         } catch (const std::exception& failure) {
             worker_->SetBaseUrl({}, std::string("the built-in ranking service did not start: ") + failure.what());
         }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "online/CloudHandlers.h"
-#include "online/CloudUser.h"
-#include "online/CredentialStore.h"
+#include "platform/cloud/CloudHandlers.h"
+#include "platform/cloud/CloudUser.h"
+#include "platform/cloud/CredentialStore.h"
 
 namespace medal {
 

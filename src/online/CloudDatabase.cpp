@@ -2,6 +2,7 @@
 
 #include "online/CloudApp.h"
 #include "online/CloudAuth.h"
+#include "platform/cloud/CloudService.h"
 #include "online/CloudWorker.h"
 
 namespace medal {
@@ -61,7 +62,7 @@ std::string FaultOf(const CloudWorker::Answer& answer) {
 
 CloudDatabase& CloudDatabase::DefaultInstance() { return CloudApp::DefaultInstance().database(); }
 
-nlohmann::json CloudDatabase::ServerTimestamp() { return {{".sv", "timestamp"}}; }
+nlohmann::json CloudDatabase::ServerTimestamp() { return CloudService::ServerTimestamp(); }
 
 CloudDatabase::CloudDatabase(CloudWorker& worker, CloudAuth& auth) : worker_(worker), auth_(auth) {}
 

@@ -15,6 +15,8 @@ class Client;
 
 namespace medal {
 
+class RankingApi;
+
 // The cloud client's one worker thread. Jobs run in the order they were posted, so a write
 // posted before a read is on the service before the read is; each job talks to the service
 // through Send and calls its completion handler from this thread.
@@ -35,11 +37,15 @@ public:
 
     // On the worker thread only. `baseUrl` "" makes every Send fail with `unreachable`.
     void SetBaseUrl(std::string baseUrl, std::string unreachable = {});
+    // On the worker thread only: every Send is answered by `api` in this process, with no HTTP.
+    void SetLocal(RankingApi* api);
     Answer Send(const std::string& method, const std::string& target, const std::string& body,
                 const std::string& token);
 
 private:
     void Run();
+    Answer SendLocal(const std::string& method, const std::string& target, const std::string& body,
+                     const std::string& token);
 
     CloudSettings settings_;
     std::mutex mutex_;
@@ -47,6 +53,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::string unreachable_;
+    RankingApi* local_ = nullptr;
     std::unique_ptr<httplib::Client> http_;  // replaced by the worker under the lock; stopped by the destructor
     std::thread thread_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "online/CloudHandlers.h"
+#include "platform/cloud/CloudHandlers.h"
 
 namespace medal {
 

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "online/CloudHandlers.h"
+#include "platform/cloud/CloudHandlers.h"
 #include "online/DatabaseQuery.h"
 
 namespace medal {

@@ -25,7 +25,6 @@ struct ClunLayout {
     float ringWall = 0.03f;
     float wallThickness = 0.015f;
     float landRidge = 0.02f;      // along each land, so no ball rests between two pockets
-    float closedRoof = 0.05f;     // a closed pocket is filled up to this over the lands
     float friction = 0.4f;
     float restitution = 0.2f;
     // The ring round the lip keeps a ball that jumps off on the dish.

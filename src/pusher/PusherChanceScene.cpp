@@ -5,7 +5,9 @@
 
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
+#include "platform/Layers.h"
 #include "platform/Scene.h"
+#include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/lottery/TurningDish.h"
@@ -320,30 +322,6 @@ PocketRingShape Ring() {
     return s;
 }
 
-// What closes pocket k: its hollow filled, under a roof from the ridges of the lands on either
-// side up to `closedRoof` over the pocket's middle, so a ball landing on a closed pocket rolls on
-// into an open one instead of lying in a dip beside it. In the dish's axes, relative to `origin`.
-std::vector<Vec3> ClosedPocketPoints(int k, const Vec3& origin) {
-    const ClunLayout& C = kClunLayout;
-    const float sector = kTwoPi / ClunChance::POCKETS;
-    const float hollow = sector * C.pocketShare;
-    const float landY = -C.bowlDepth, floorY = landY - C.pocketDepth;
-    const float centre = sector * static_cast<float>(k);
-    struct Edge { float angle, bottom, top; };
-    const Edge edges[] = {{centre - sector * 0.5f, landY, landY + C.landRidge},
-                          {centre - hollow * 0.5f, floorY, landY + C.landRidge},
-                          {centre, floorY, landY + C.closedRoof},
-                          {centre + hollow * 0.5f, floorY, landY + C.landRidge},
-                          {centre + sector * 0.5f, landY, landY + C.landRidge}};
-    std::vector<Vec3> points;
-    for (const Edge& e : edges) {
-        for (const float r : {C.ringInner, C.ringOuter}) {
-            for (const float y : {e.bottom, e.top}) points.push_back(Vec3(r * std::cos(e.angle), y, r * std::sin(e.angle)) - origin);
-        }
-    }
-    return points;
-}
-
 void BuildFence(Scene& scene, const std::shared_ptr<Material>& look) {
     const ClunLayout& C = kClunLayout;
     GameObject& fence = scene.CreateObject("ClunFence");
@@ -355,6 +333,7 @@ void BuildFence(Scene& scene, const std::shared_ptr<Material>& look) {
     for (int i = 0; i < C.fenceSegments; ++i) {
         const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(C.fenceSegments);
         GameObject& wall = scene.CreateObject("FenceWall", &fence.transform());
+        wall.layer = Layers::Define("LotteryRing");
         wall.transform().localPosition = C.centre + Vec3(std::cos(angle) * radius, bottom + height * 0.5f, std::sin(angle) * radius);
         wall.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
         BoxCollider& box = wall.AddComponent<BoxCollider>();
@@ -384,13 +363,13 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
     PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
     sensor.pocketNo = k;
 
-    // The closing ball, drawn as a dome over the pocket as high as its roof; what blocks is the
-    // whole hollow filled, so that no ball finds room beside it.
+    // The closing ball sits in the pocket with its top at the lands' ridges; what blocks is the
+    // whole hollow filled flat, so a ball rolls over it on to an open pocket.
     GameObject& blocker = scene.CreateObject("ClunCloseBall", &dish.transform());
-    blocker.transform().localPosition = radial * middle + Vec3(0.0f, -C.bowlDepth, 0.0f);
-    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.closedRoof, 10, 16), closeLook);
+    blocker.transform().localPosition = radial * middle + Vec3(0.0f, -C.bowlDepth + C.landRidge - C.ballRadius, 0.0f);
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.ballRadius, 10, 16), closeLook);
     ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
-    fill.points = ClosedPocketPoints(k, blocker.transform().localPosition);
+    fill.points = ClosedPocketHull(Ring(), -C.bowlDepth, k, blocker.transform().localPosition);
     fill.friction = C.friction;
     blocker.SetActive(false);
     sensor.closeBallObj = &blocker;
@@ -417,6 +396,9 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth, C.hubHeight);
     auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
     GameObject& dish = scene.CreateObject("ClunDish");
+    dish.layer = Layers::Define("LotteryDish");
+    // The fence stands round the lip: the turning dish's triangles need no test against its walls.
+    scene.physics().SetLayerCollision(dish.layer, Layers::Define("LotteryRing"), false);
     dish.transform().localPosition = C.centre;
     dish.AddComponent<MeshRenderer>(dishMesh, dishLook);
     // The physics dish is the drawn one, triangle for triangle.

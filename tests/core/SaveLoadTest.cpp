@@ -100,6 +100,7 @@ TEST(SaveLoadStart, BackedUpMedalsBeyondTheCapAreCapped) {
 TEST(SaveLoadStart, TheRankingSignInComesBackFromTheSettingsAndIsLetGoAtTheEnd) {
     TempFolder folder;
     folder.Write("settings.json", R"({"CloudUserId":"u-42","CloudUserToken":"t"})");
+    CloudService::Use(&CloudApp::DefaultInstance());  // as the app installs it at boot
     {
         CoreFixture app(folder.path());
         const auto user = CloudApp::DefaultInstance().auth().currentUser();
@@ -107,6 +108,7 @@ TEST(SaveLoadStart, TheRankingSignInComesBackFromTheSettingsAndIsLetGoAtTheEnd) 
         EXPECT_EQ(user->userId, "u-42");
     }
     EXPECT_FALSE(CloudApp::DefaultInstance().auth().currentUser().has_value());
+    CloudService::Use(nullptr);
 }
 
 TEST(SaveLoadStart, TwoDamagedFilesAskOneAfterTheOtherInLoadOrder) {

@@ -40,6 +40,24 @@ TEST(BuiltInService, RankingsWorkOfflineAndOutliveTheGame) {
     EXPECT_TRUE(time.completed()) << time.error;  // the token of the last run still holds
 }
 
+TEST(BuiltInService, KeepsTheServicesRulesInItsOwnProcess) {
+    TempFolder save;
+    CloudApp app;
+    app.Configure(save.path(), MemoryCredentials(std::make_shared<std::map<std::string, std::string>>()));
+    app.SetServiceAddress("");
+    ASSERT_TRUE(SignIn(app.auth()).completed());
+    const auto uid = app.auth().currentUser()->userId;
+    const auto ranking = app.database().GetReference(RankingNode("VIDEOSLOT"));
+    ASSERT_TRUE(Update(ranking, {{uid, EntryValue(uid, "solo", 600, 20, 30.0f)}}).completed());
+    EXPECT_TRUE(Update(ranking, {{uid, EntryValue(uid, "solo", 400, 20, 20.0f)}}).completed());  // worse: kept out
+    const auto forged = Update(ranking, {{uid, EntryValue(uid, "solo", 600, 20, 99.0f)}});
+    EXPECT_EQ(forged.status, TaskStatus::Faulted);
+    EXPECT_NE(forged.error.find("win divided by bet"), std::string::npos) << forged.error;
+    const auto [read, entry] = Get(ranking.Child(uid));
+    ASSERT_TRUE(read.completed()) << read.error;
+    EXPECT_EQ(entry.Child("odds").AsFloat(), 30.0f);
+}
+
 TEST(BuiltInService, AServiceThatIsNotThereFaultsEveryCall) {
     TempFolder save;
     CloudApp app;

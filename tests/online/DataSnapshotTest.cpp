@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "online/DataSnapshot.h"
+#include "platform/cloud/DataSnapshot.h"
 
 namespace medal::test {
 namespace {

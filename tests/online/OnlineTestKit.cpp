@@ -70,7 +70,14 @@ CredentialStore MemoryCredentials(const StoredSettings& values) {
 
 nlohmann::json EntryValue(const std::string& uid, const std::string& name, int win, int bet, float odds,
                           const std::string& timeDate) {
-    return {{"name", name}, {"id", uid}, {"timeDate", timeDate}, {"win", win}, {"bet", bet}, {"odds", odds}};
+    return {{"name", name}, {"id", uid}, {"timeDate", timeDate.empty() ? TodayTimeDate() : timeDate},
+            {"win", win}, {"bet", bet}, {"odds", odds}};
+}
+
+std::string TodayTimeDate() {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(system_clock::now() + hours(9))};
+    return std::to_string(static_cast<unsigned>(today.month())) + "/" + std::to_string(static_cast<unsigned>(today.day()));
 }
 
 std::string RankingNode(const std::string& game, int monthsAhead) {

@@ -23,9 +23,11 @@ std::pair<TaskResult, DataSnapshot> Get(const DatabaseQuery& query);
 using StoredSettings = std::shared_ptr<std::map<std::string, std::string>>;
 CredentialStore MemoryCredentials(const StoredSettings& values);
 
-// The six values of a ranking entry, as the score upload writes them.
+// The six values of a ranking entry, as the score upload writes them; `timeDate` "" is today's
+// "<month>/<day>" in the game's time zone.
 nlohmann::json EntryValue(const std::string& uid, const std::string& name, int win, int bet, float odds,
-                          const std::string& timeDate = "7/14");
+                          const std::string& timeDate = "");
+std::string TodayTimeDate();
 
 // "_<year>_<month>_/<game>" of the month `monthsAhead` from now in the game's time zone.
 std::string RankingNode(const std::string& game, int monthsAhead = 0);

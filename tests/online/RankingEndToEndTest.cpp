@@ -91,15 +91,17 @@ TEST_P(RankingEndToEnd, NetworkTimeThenUploadThenReadBack) {
     EXPECT_FALSE(none.exists());
     EXPECT_FALSE(none.Child("odds").AsFloat());
 
+    const std::string timeDate = std::to_string(static_cast<unsigned>(date.month())) + "/14";
     for (const float odds : {30.0f, 31.7f}) {
-        const auto upload = Update(ranking, {{uid, EntryValue(uid, "メダル王", 3170, 100, odds, "7/14")}});
+        const auto upload = Update(ranking, {{uid, EntryValue(uid, "メダル王", static_cast<int>(odds * 100.0f + 0.5f), 100,
+                                                              odds, timeDate)}});
         ASSERT_TRUE(upload.completed()) << upload.error;
         const auto [entryRead, entry] = Get(ranking.Child(uid));
         ASSERT_TRUE(entryRead.completed()) << entryRead.error;
         EXPECT_EQ(entry.Child("name").AsString(), "メダル王");
         EXPECT_EQ(entry.Child("id").AsString(), uid);
-        EXPECT_EQ(entry.Child("timeDate").AsString(), "7/14");
-        EXPECT_EQ(entry.Child("win").AsInt32(), 3170);
+        EXPECT_EQ(entry.Child("timeDate").AsString(), timeDate);
+        EXPECT_EQ(entry.Child("win").AsInt32(), static_cast<int>(odds * 100.0f + 0.5f));
         EXPECT_EQ(entry.Child("bet").AsInt64(), 100);
         EXPECT_EQ(entry.Child("odds").AsFloat(), odds);  // exactly the float that was sent
     }
@@ -113,7 +115,7 @@ TEST_P(RankingEndToEnd, TopFiftyComeInAscendingOddsWithTiesInKeyOrder) {
         const auto uid = app->auth().currentUser()->userId;
         const float odds = static_cast<float>(i % 9) * 2.5f;  // every value shared by six or seven players
         const auto upload = Update(app->database().GetReference(node),
-                                   {{uid, EntryValue(uid, "p" + std::to_string(i), i * 50, 50, odds)}});
+                                   {{uid, EntryValue(uid, "p" + std::to_string(i), (i % 9) * 125, 50, odds)}});
         ASSERT_TRUE(upload.completed()) << upload.error;
         written.emplace_back(odds, uid);
     }

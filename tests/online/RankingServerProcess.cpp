@@ -1,5 +1,7 @@
 #include "online/RankingServerProcess.h"
 
+#include <fstream>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -21,8 +23,12 @@ RankingServerProcess::RankingServerProcess(const std::filesystem::path& dataDir,
                                            const std::filesystem::path& secretFile) {
     std::vector<std::string> argv = {BinaryPath(), "--listen", "127.0.0.1:0", "--data", dataDir.string()};
     if (!postgres.empty()) {
-        argv.push_back("--postgres");
-        argv.push_back(postgres);
+        // As an operator gives it: in a file, so the password never shows in the process list.
+        std::filesystem::create_directories(dataDir);
+        const auto conninfo = dataDir / "postgres-conninfo";
+        std::ofstream(conninfo) << postgres << "\n";
+        argv.push_back("--postgres-file");
+        argv.push_back(conninfo.string());
     }
     if (!secretFile.empty()) {
         argv.push_back("--secret-file");

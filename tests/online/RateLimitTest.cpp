@@ -44,17 +44,17 @@ TEST_F(RateLimit, WritesOfOneUserStopAtTheBurstAndLeaveTheLastAcceptedEntry) {
     const httplib::Headers auth = {{"Authorization", "Bearer " + signUp["token"].get<std::string>()}};
     const std::string target = "/v1/db/" + RankingNode("STRIKEGAME") + "/" + uid;
     for (int odds : {1, 2}) {
-        EXPECT_EQ(http_->Put(target.c_str(), auth, EntryValue(uid, "a", 50, 50, odds).dump(), "application/json")->status,
+        EXPECT_EQ(http_->Put(target.c_str(), auth, EntryValue(uid, "a", 50 * odds, 50, odds).dump(), "application/json")->status,
                   200);
     }
-    EXPECT_EQ(http_->Put(target.c_str(), auth, EntryValue(uid, "a", 50, 50, 3).dump(), "application/json")->status, 429);
+    EXPECT_EQ(http_->Put(target.c_str(), auth, EntryValue(uid, "a", 150, 50, 3).dump(), "application/json")->status, 429);
     EXPECT_EQ(nlohmann::json::parse(http_->Get((target + "/odds").c_str())->body)["value"], 2.0);
 
     // Another player behind the same address is not held back by the first one.
     const auto second = nlohmann::json::parse(SignUp()->body);
     const std::string otherTarget = "/v1/db/" + RankingNode("STRIKEGAME") + "/" + second["uid"].get<std::string>();
     EXPECT_EQ(http_->Put(otherTarget.c_str(), {{"Authorization", "Bearer " + second["token"].get<std::string>()}},
-                         EntryValue(second["uid"], "b", 50, 50, 4).dump(), "application/json")
+                         EntryValue(second["uid"], "b", 200, 50, 4).dump(), "application/json")
                   ->status,
               200);
 }

@@ -15,8 +15,10 @@ enum class Auth { None, Own, Forged };
 struct Refusal {
     const char* name;
     const char* method;
-    const char* target;  // {node} this month's ranking, {next} next month's, {uid} the caller, {other} another user
-    const char* body;    // the same placeholders; {entry} the caller's valid entry, {huge} a 100 kB one
+    const char* target;  // {node} this month's ranking, {next} next month's, {past} two months ago,
+                         // {uid} the caller, {other} another user
+    const char* body;    // the same placeholders; {entry} the caller's valid entry, {huge} a 100 kB one,
+                         // {today} this month's "<month>/<day>", {months} 4 months' entries of the caller
     Auth auth;
     int status;
 };
@@ -52,7 +54,13 @@ protected:
         ASSERT_EQ(Send("PUT", "/v1/db/_TIME_", R"({"utcCreatedUnix":{".sv":"timestamp"}})", token_)->status, 200);
         values_ = {{"{node}", node}, {"{next}", RankingNode("VIDEOSLOT", 1)}, {"{uid}", uid_}, {"{other}", other_},
                    {"{entry}", EntryValue(uid_, "me", 1000, 20, 50.0f).dump()},
-                   {"{huge}", EntryValue(uid_, std::string(100000, 'x'), 1, 1, 1.0f).dump()}};
+                   {"{huge}", EntryValue(uid_, std::string(100000, 'x'), 1, 1, 1.0f).dump()},
+                   {"{today}", TodayTimeDate()}, {"{past}", RankingNode("VIDEOSLOT", -2)}};
+        nlohmann::json months = nlohmann::json::object();
+        for (int back = 0; back < 4; ++back) {
+            months[RankingNode("VIDEOSLOT", -back) + "/" + uid_] = EntryValue(uid_, "me", 2000, 20, 100.0f);
+        }
+        values_["{months}"] = months.dump();
     }
     void TearDown() override {
         if (server_) {
@@ -79,8 +87,8 @@ protected:
     // Everything a refused request could have touched.
     std::string Store() {
         std::string seen;
-        for (const auto& node : {values_["{node}"], values_["{next}"]}) {
-            seen += Send("GET", "/v1/db/" + node + "?orderBy=id&limitToLast=1000", {}, {})->body;
+        for (const auto& node : {values_["{node}"], values_["{next}"], values_["{past}"]}) {
+            seen += Send("GET", "/v1/db/" + node + "?orderBy=odds&limitToLast=100", {}, {})->body;
         }
         return seen + Send("GET", "/v1/db/_TIME_", {}, {})->body;
     }
@@ -154,6 +162,37 @@ const Refusal kRefusals[] = {
     {"UnboundedRankingRead", "GET", "/v1/db/{node}", "", Auth::None, 400},
     {"QueryLimitTooLarge", "GET", "/v1/db/{node}?orderBy=odds&limitToLast=100000", "", Auth::None, 400},
     {"QueryOrderByUnknownChild", "GET", "/v1/db/{node}?orderBy=odds%3BDROP&limitToLast=50", "", Auth::None, 400},
+    // Forged results: the service decides what a game can produce.
+    {"TopWinForNoBet", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"{today}","win":2147483647,"bet":0,"odds":1e10})", Auth::Own, 400},
+    {"OddsOfTenToThe308", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":1e308})", Auth::Own, 400},
+    {"OddsAreNotWinOverBet", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50.001})", Auth::Own, 400},
+    {"BetAboveWhatTheGameTakes", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"{today}","win":20020,"bet":10020,"odds":2})", Auth::Own, 400},
+    {"WinAboveWhatTheGamePays", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"{today}","win":2147483647,"bet":20,"odds":107374182.35})",
+     Auth::Own, 400},
+    {"TimeDateOfAnotherMonth", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"13/40","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
+    {"PastMonth", "PUT", "/v1/db/{past}/{uid}", "{entry}", Auth::Own, 403},
+    {"YearOneThousand", "PUT", "/v1/db/_1000_1_/VIDEOSLOT/{uid}",
+     R"({"name":"me","id":"{uid}","timeDate":"1/1","win":1000,"bet":20,"odds":50})", Auth::Own, 403},
+    {"FourRankingsInOneRequest", "PATCH", "/v1/db", "{months}", Auth::Own, 400},
+    // Names that would reach other players' screens as something else than a name.
+    {"NameWithNul", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"me\u0000","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
+    {"NameWithEscapeSequence", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"\u001b[2Jme","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
+    {"NameWithBidiOverride", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"\u202eem","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
+    {"NameWithBidiIsolate", "PUT", "/v1/db/{node}/{uid}",
+     R"({"name":"\u2067me","id":"{uid}","timeDate":"{today}","win":1000,"bet":20,"odds":50})", Auth::Own, 400},
+    // Only the indexed order is served.
+    {"QueryOrderedByName", "GET", "/v1/db/{node}?orderBy=name&limitToLast=50", "", Auth::None, 400},
+    {"QueryOrderedByBet", "GET", "/v1/db/{node}?orderBy=bet&limitToLast=50", "", Auth::None, 400},
+    {"QueryOrderedByDate", "GET", "/v1/db/{node}?orderBy=timeDate&limitToLast=50", "", Auth::None, 400},
 };
 
 INSTANTIATE_TEST_SUITE_P(

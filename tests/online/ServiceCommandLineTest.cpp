@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "server/ServiceCommandLine.h"
 
 namespace medal::test {
@@ -36,15 +38,36 @@ INSTANTIATE_TEST_SUITE_P(Args, ServiceCommandLineParse, ::testing::Values(
     CommandLineCase{{"--listen", "127.0.0.1:65536"}, false, "", 0},
     CommandLineCase{{"--listen", "127.0.0.1:80x"}, false, "", 0},
     CommandLineCase{{"--postgres"}, false, "", 0},
+    CommandLineCase{{"--postgres", "host=db password=hunter2"}, false, "", 0},
+    CommandLineCase{{"--postgres-file"}, false, "", 0},
     CommandLineCase{{"--secret", "f"}, false, "", 0}));
+
+TEST(ServiceCommandLine, PostgresComesFromAFileOrTheEnvironmentNeverTheCommandLine) {
+    bool help = false;
+    std::string error;
+    EXPECT_FALSE(ServiceCommandLine::Parse({"--postgres", "host=db password=hunter2"}, help, error));
+    EXPECT_NE(error.find("--postgres-file"), std::string::npos);
+    EXPECT_EQ(error.find("hunter2"), std::string::npos);
+
+    ::setenv(ServiceCommandLine::kPostgresVariable, "host=db dbname=from-env", 1);
+    const auto fromEnvironment = ServiceCommandLine::Parse({}, help, error);
+    const auto fromFile = ServiceCommandLine::Parse({"--postgres-file", "/run/pg"}, help, error);
+    ::unsetenv(ServiceCommandLine::kPostgresVariable);
+    ASSERT_TRUE(fromEnvironment && fromFile) << error;
+    EXPECT_EQ(fromEnvironment->postgres, "host=db dbname=from-env");
+    EXPECT_EQ(fromFile->postgres, "");  // the file, named on purpose, wins over the environment
+    EXPECT_EQ(fromFile->postgresFile, "/run/pg");
+}
 
 TEST(ServiceCommandLine, PostgresAndSecretFileAreKeptAsGiven) {
     bool help = false;
     std::string error;
     const auto options = ServiceCommandLine::Parse(
-        {"--postgres", "host=db dbname=ranking", "--secret-file", "/run/secret", "--data", "/srv/r"}, help, error);
+        {"--postgres-file", "/run/pg", "--secret-file", "/run/secret", "--data", "/srv/r", "--trusted-proxy",
+         "10.0.0.2"}, help, error);
     ASSERT_TRUE(options) << error;
-    EXPECT_EQ(options->postgres, "host=db dbname=ranking");
+    EXPECT_EQ(options->postgresFile, "/run/pg");
+    EXPECT_EQ(options->trustedProxy, "10.0.0.2");
     EXPECT_EQ(options->secretFile, "/run/secret");
     EXPECT_EQ(options->dataDir, "/srv/r");
     EXPECT_FALSE(help);

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/lottery/PocketSensor.h"
+#include "platform/lottery/TurningDish.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "pusher/CameraController.h"
@@ -62,6 +63,17 @@ TEST_F(Clun, ABallDroppedOnTheTurningDishEndsInAPocketAndGivesTheTableBack) {
     EXPECT_EQ(std::accumulate(tally.clunPockets.begin(), tally.clunPockets.end(), 0LL), 1);
     EXPECT_TRUE(table.Get<CameraController>().atTable());
     EXPECT_FALSE(clun.ballBody->gameObject().activeSelf());
+}
+
+TEST_F(Clun, WithEveryMedalPocketClosedTheBallRollsOnIntoAJackpotPocket) {
+    table.pusherData().clunClosePockets = {false, true, true, true, false, true, true, true};
+    table.pusherData().medalPayout = 0;
+    table.pusherData().clunStep = 3;
+    ASSERT_TRUE(table.StepUntil([&] { return !clun.turningDish->turning() && table.main().tally.clunChances == 1 &&
+                                             !clun.lotteryFlag; }, 90.0f));
+    const TableTally& tally = table.main().tally;
+    EXPECT_EQ(tally.clunPockets[0] + tally.clunPockets[4], 1);
+    EXPECT_TRUE(WaitForTable(30.0f));
 }
 
 TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
