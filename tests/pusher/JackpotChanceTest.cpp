@@ -5,6 +5,8 @@
 #include "TableFixture.h"
 #include "ads/AdManager.h"
 #include "core/DaylyEvent.h"
+#include "core/SoundManager.h"
+#include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,6 +18,7 @@
 #include "pusher/jackpot/BingoLine.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "pusher/jackpot/JPCTrigger.h"
+#include "pusher/jackpot/JPValues.h"
 #include "pusher/jackpot/Jackpot.h"
 #include "pusher/jackpot/JackpotLayout.h"
 #include "pusher/jackpot/OrvelChance.h"
@@ -177,6 +180,27 @@ TEST_F(JackpotTable, TuesdaysCloseCubesStayUntilABingoOrOrvelChanceBegins) {
     for (GameObject* cube : jpc->closeCubeObjects) EXPECT_FALSE(cube->activeSelf());
 }
 
+class GoldShine : public JackpotTable, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(GoldShine, AGoldJackpotOfFiveThousandShinesAndOneBelowDoesNot) {
+    const auto [pool, shines] = GetParam();
+    OpenChance();
+    pusher().goldJP = pool;
+    PocketOf(JPCOdds::GoldJP).BallIn(Ball());
+    EXPECT_TRUE(AchievementManager::I()->Has(Achievement::ゴールドジャックポット));
+    EXPECT_EQ(AchievementManager::I()->Has(Achievement::黄金の輝き), shines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, GoldShine, ::testing::Values(std::pair{4999, false}, std::pair{5000, true}));
+
+TEST_F(JackpotTable, ABallThatLeavesTheTableIsServedAgainFromTheStart) {
+    OpenChance();
+    jpc->ballBody->transform().SetPosition(kJPCLayout.centre + Vec3(0.0f, -150.0f, 0.0f));
+    table->StepPhysics(2);
+    EXPECT_LT(glm::length(jpc->ballBody->transform().position() - jpc->startPos), 0.05f);
+    EXPECT_TRUE(jpc->acceptsBall());
+}
+
 // ---- Commit before save, and the restart ---------------------------------------------------------
 
 // The Part waited 3 s before it recorded the pending jackpot, after the pool was already reset:
@@ -214,6 +238,27 @@ TEST_F(JackpotTable, ARestartMidPourPoursOnlyTheRest) {
     EXPECT_EQ(table->main().tally.jpPendingAtStart, rest);
 }
 
+struct MusicCase {
+    int value;
+    BGM_Code music;
+};
+
+class PayoutMusic : public JackpotTable, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(PayoutMusic, TheValueChoosesTheTrack) {
+    pusher().getJPType = JPType::Gold;
+    pusher().getJPValue = GetParam().value;
+    pusher().jpPayout = 40;
+    pusher().jpFlag = true;
+    table->save().AllSave();
+    Restart();
+    table->StepSeconds(14.5f);  // the hopper's intro
+    EXPECT_TRUE(SoundManager::I()->BGM_CodeCheck(GetParam().music));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PayoutMusic,
+                         ::testing::Values(MusicCase{4999, BGM_Code::JP払い出し1}, MusicCase{5000, BGM_Code::JP払い出し2}));
+
 TEST_F(JackpotTable, APendingJackpotWithNothingLeftRunsItsEndAndClearsTheFlag) {
     pusher().getJPType = JPType::Gold;
     pusher().getJPValue = 2000;
@@ -223,6 +268,22 @@ TEST_F(JackpotTable, APendingJackpotWithNothingLeftRunsItsEndAndClearsTheFlag) {
     Restart();
     ASSERT_TRUE(table->StepUntil([&] { return !pusher().jpFlag; }, 60.0f));
     EXPECT_EQ(table->main().tally.jpPoured, 0);
+}
+
+TEST_F(JackpotTable, TheRotatingDisplayShowsThePremiumOptionNotTheLastChancesTotal) {
+    JPValues& values = table->Get<JPValues>();
+    table->save().optionData.premiumJP_InitValue = 1700;
+    pusher().premiumJP = 23000;
+    pusher().silverJP = 1234;
+    const Text& value = *values.valueText->gameObject().GetComponent<Text>();
+    ASSERT_TRUE(table->StepUntil([&] { return values.no == 1; }, 5.0f));
+    EXPECT_EQ(values.jpText->str(), "SILVER\nJACKPOT");
+    EXPECT_EQ(value.str(), "1234");
+    ASSERT_TRUE(table->StepUntil([&] { return values.no == 3; }, 8.0f));
+    EXPECT_EQ(values.jpText->str(), "PREMIUM\nJACKPOT");
+    EXPECT_EQ(value.str(), "1700");
+    ASSERT_TRUE(table->StepUntil([&] { return values.no == 0; }, 5.0f));
+    EXPECT_EQ(values.jpText->str(), "GOLD\nJACKPOT");
 }
 
 TEST_F(JackpotTable, TicketsKeepTheirOrderAcrossARestart) {
