@@ -201,6 +201,16 @@ TEST_F(JackpotTable, ABallThatLeavesTheTableIsServedAgainFromTheStart) {
     EXPECT_TRUE(jpc->acceptsBall());
 }
 
+TEST_F(JackpotTable, ABallLyingWhereNoPocketTakesItIsServedAgainAfterFifteenSeconds) {
+    OpenChance();
+    // Every pocket already touched by something else: the ball can only come to rest unpaid.
+    GameObject& medal = table->PlaceMedal(kJPCLayout.centre + Vec3(0.0f, 0.5f, 0.0f)).gameObject();
+    for (JPCTrigger* pocket : jpc->jpcTriggers) pocket->BallIn(medal);
+    ASSERT_TRUE(table->StepUntil([&] { return jpc->rescue->stuckRescues == 1; }, 17.0f));
+    EXPECT_TRUE(jpc->acceptsBall());
+    EXPECT_TRUE(jpc->lotteryFlag);
+}
+
 // ---- Commit before save, and the restart ---------------------------------------------------------
 
 // The Part waited 3 s before it recorded the pending jackpot, after the pool was already reset:
