@@ -269,6 +269,25 @@ TEST_P(PayoutMusic, TheValueChoosesTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Values, PayoutMusic,
                          ::testing::Values(MusicCase{4999, BGM_Code::JP払い出し1}, MusicCase{5000, BGM_Code::JP払い出し2}));
 
+class Hunter : public JackpotTable, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+// Gold, silver, super and premium jackpots count; the counters already hold the one being paid.
+TEST_P(Hunter, TheTenthJackpotEarnsTheHunter) {
+    const auto [jackpots, earned] = GetParam();
+    MyData& data = table->save().mydata;
+    data.goldJP_Count = jackpots / 2;
+    data.silverJP_Count = jackpots - jackpots / 2 - 1;
+    data.superJP_Count = 1;
+    pusher().getJPType = JPType::Bingo;  // the bingo jackpot has no counter of its own
+    pusher().getJPValue = pusher().jpPayout = 10;
+    pusher().jpFlag = true;
+    table->save().AllSave();
+    Restart();
+    EXPECT_EQ(AchievementManager::I()->Has(Achievement::JPハンター), earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Hunter, ::testing::Values(std::pair{9, false}, std::pair{10, true}));
+
 TEST_F(JackpotTable, APendingJackpotWithNothingLeftRunsItsEndAndClearsTheFlag) {
     pusher().getJPType = JPType::Gold;
     pusher().getJPValue = 2000;
