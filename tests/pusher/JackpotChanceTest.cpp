@@ -269,6 +269,20 @@ TEST_P(PayoutMusic, TheValueChoosesTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Values, PayoutMusic,
                          ::testing::Values(MusicCase{4999, BGM_Code::JP払い出し1}, MusicCase{5000, BGM_Code::JP払い出し2}));
 
+// The interval is kept on the game clock, not rounded up to whole frames: at 30 frames a second
+// a 0.05 s interval still pours two medals every 0.05 s.
+TEST_F(JackpotTable, TheDefaultIntervalPoursFortyMedalsASecond) {
+    pusher().getJPType = JPType::Gold;
+    pusher().getJPValue = pusher().jpPayout = 3000;
+    pusher().jpFlag = true;
+    table->save().AllSave();
+    Restart();
+    ASSERT_TRUE(table->StepUntil([&] { return table->main().tally.jpPoured > 0; }, 16.0f));
+    const long long first = table->main().tally.jpPoured;
+    table->StepSeconds(10.0f);
+    EXPECT_NEAR(static_cast<double>(table->main().tally.jpPoured - first), 400.0, 6.0);
+}
+
 class Hunter : public JackpotTable, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 // Gold, silver, super and premium jackpots count; the counters already hold the one being paid.

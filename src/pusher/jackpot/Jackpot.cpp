@@ -31,6 +31,7 @@ namespace {
 constexpr float kBigJackpot = 5000;  // from here the second payout track plays
 constexpr int kHunter = 9;           // jackpots beyond this earn JPハンター
 constexpr int kFireworkBurst = 90;
+constexpr float kShortestInterval = 0.01f;  // a damaged option can not pour a whole jackpot in one frame
 
 void Show(TextEffect& effect) {
     effect.gameObject().SetActive(true);
@@ -96,9 +97,17 @@ Routine<> Jackpot::Payout() {
 
     soundEnumerator = StartRoutine(PayoutSound());
     SoundManager::I()->BGM_Play(pusher.getJPValue < kBigJackpot ? BGM_Code::JP払い出し1 : BGM_Code::JP払い出し2);
+    // A step every payout interval, counted on the game clock: an interval shorter than a frame
+    // pours several steps in that frame, so 0.05 s gives 40 medals a second at any frame rate.
+    float owed = 0.0f;
     while (pusher.jpPayout > 0) {
         PourStep();
-        co_await OptionManager::I()->jpPayoutWait;
+        const float interval = std::max(kShortestInterval, OptionManager::I()->jpPayoutWait.seconds);
+        owed -= interval;
+        while (owed < 0.0f) {
+            co_await NextFrame();
+            owed += Time::deltaTime();
+        }
     }
     StopRoutine(soundEnumerator);
     co_await Wait(3.0f);
