@@ -109,7 +109,8 @@ struct JackpotScreenLayout {
     Vec2 centreDisplayAt{0.0f, -430.0f};
     float plateShift = 45.0f;          // the two plates stand this far above and below the middle
     Vec2 orvelAt{0.0f, 360.0f};
-    Vec2 jpValuesAt{180.0f, 470.0f};   // the rotating jackpot display on the pusher screen
+    Vec2 jpValuesAt{200.0f, 420.0f};   // the rotating jackpot display on the pusher screen, under the gauge
+    Vec2 jpValuesSize{240.0f, 110.0f};
     Vec2 payoutTitleAt{0.0f, 460.0f};
     Vec2 payoutValueAt{0.0f, 240.0f};
     Vec2 payoutLeftAt{0.0f, -470.0f};

@@ -402,15 +402,15 @@ Jackpot& BuildPayout(Scene& scene, GameObject& canvas, const TableChanceRefs& r)
 
 void BuildJackpotValues(GameObject& screenRoot, const TableChanceRefs& r) {
     const JackpotScreenLayout& L = kJackpotScreen;
-    GameObject& root = UiFactory::CreateRect(screenRoot, "JPValues", UiRectSpec::At(L.jpValuesAt, {300.0f, 150.0f})).gameObject();
+    GameObject& root = UiFactory::CreateRect(screenRoot, "JPValues", UiRectSpec::At(L.jpValuesAt, L.jpValuesSize)).gameObject();
     CanvasGroup& group = root.AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     r.cameraController.jpValueGroup = &group;
     Picture(root, "Back", UiRectSpec::Fill(), kPanel);
     JPValues& values = root.AddComponent<JPValues>();
     values.samarinType = {S::GoldJP, S::SilverJP, S::SuperJP, S::PremiumJP};
-    values.jpText = &Words(root, "JPText", UiRectSpec::At({0.0f, 35.0f}, {300.0f, 70.0f}), "", 28.0f, kGold, S::GoldJP);
-    Text& value = Words(root, "ValueText", UiRectSpec::At({0.0f, -35.0f}, {300.0f, 70.0f}), "", 52.0f, kWhite, S::GoldText);
+    values.jpText = &Words(root, "JPText", UiRectSpec::At({0.0f, 27.0f}, {240.0f, 56.0f}), "", 24.0f, kGold, S::GoldJP);
+    Text& value = Words(root, "ValueText", UiRectSpec::At({0.0f, -27.0f}, {240.0f, 56.0f}), "", 44.0f, kWhite, S::GoldText);
     values.valueText = &value.gameObject().AddComponent<TextEffect>();
 }
 
