@@ -75,7 +75,7 @@ struct ScreenLayout {
     float walletFontSize = 40.0f;
     Color walletColor{1.0f, 0.85f, 0.3f, 1.0f};
 
-    float gaugeY = -118.0f;
+    float gaugeY = -134.0f;
     Vec2 gaugeSize{380.0f, 26.0f};
     float gaugeInset = 6.0f;
     Color gaugeBack{1.0f, 1.0f, 1.0f, 0.95f};

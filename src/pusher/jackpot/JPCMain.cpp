@@ -60,6 +60,8 @@ void JPCMain::Start() {
     startPos = ballBody->transform().position();
     rescue->startPos = startPos;
     rescue->PutAway();
+    // Between chances the table's physics carries none of the ring's bodies.
+    fieldObj->SetActive(false);
     turningDish->minRate = kJPCLayout.rotMin;
     turningDish->maxRate = kJPCLayout.rotMax;
     turningDish->changeEvery = std::numeric_limits<float>::infinity();  // this ring never speeds up
@@ -123,6 +125,7 @@ Routine<> JPCMain::LotteryStart() {
     // Every chance finds the ring at a fresh angle. Drawn here rather than when the scene is
     // built, so a table that never reaches the ring plays the same draws as before it existed.
     ringBody->transform().SetRotation(ringBody->transform().rotation() * AngleAxis(Random::Range(0.0f, 360.0f), kUp));
+    fieldObj->SetActive(true);
     lotteryType = LotteryType::JPC;
     rotSpeed = 1.0f;
     rotDirection = Random::Range(0, 2) == 1 ? -1.0f : 1.0f;
@@ -282,7 +285,13 @@ Routine<> JPCMain::EndChance(bool getJPFlag) {
     orvelChance->orvelAnchorGroup->alpha = 0.0f;
     ResetAllPockets();
     lotteryType = LotteryType::JPC;
-    ChangeAllText(LotteryType::JPC);
+    // The camera has left: the labels go back at once, and the ring leaves the physics world.
+    for (JPCTrigger* pocket : jpcTriggers) {
+        TweenManager::I().Kill(pocket->oddsText);
+        pocket->oddsText->color.a = 1.0f;
+        pocket->WriteLabel(LotteryType::JPC);
+    }
+    fieldObj->SetActive(false);
 }
 
 }  // namespace medal

@@ -39,6 +39,7 @@ public:
     BingoChance* bingoChance = nullptr;
     OrvelChance* orvelChance = nullptr;
     Rigidbody* ringBody = nullptr;
+    GameObject* fieldObj = nullptr;      // the ring and its fence: out of the physics world between chances
     TurningDish* turningDish = nullptr;  // the engine's turn, at this ring's slow rates
     Rigidbody* ballBody = nullptr;
     StuckBallRescue* rescue = nullptr;   // serves the ball again when it is lost or lies still

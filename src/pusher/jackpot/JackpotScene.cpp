@@ -6,6 +6,7 @@
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
 #include "platform/Scene.h"
 #include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
@@ -104,9 +105,9 @@ PocketRingShape RingShape() {
     return s;
 }
 
-void BuildFence(Scene& scene, const std::shared_ptr<Material>& look) {
+void BuildFence(Scene& scene, Transform& field, const std::shared_ptr<Material>& look) {
     const JPCLayout& J = kJPCLayout;
-    GameObject& fence = scene.CreateObject("JPCFence");
+    GameObject& fence = scene.CreateObject("JPCFence", &field);
     const float radius = J.fenceRadius + J.fenceThickness * 0.5f;
     const float bottom = -J.bowlDepth - J.pocketDepth - J.wallThickness;
     const float height = J.fenceHeight - bottom;
@@ -114,6 +115,7 @@ void BuildFence(Scene& scene, const std::shared_ptr<Material>& look) {
     for (int i = 0; i < J.fenceSegments; ++i) {
         const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(J.fenceSegments);
         GameObject& wall = scene.CreateObject("FenceWall", &fence.transform());
+        wall.layer = Layers::Define("LotteryRing");
         wall.transform().localPosition = J.centre + Vec3(std::cos(angle) * radius, bottom + height * 0.5f, std::sin(angle) * radius);
         wall.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
         BoxCollider& box = wall.AddComponent<BoxCollider>();
@@ -182,7 +184,12 @@ void BuildCloseCubes(Scene& scene, GameObject& ring, JPCMain& jpc) {
 JPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     const JPCLayout& J = kJPCLayout;
     std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(RingShape(), J.bowlRadius, J.bowlDepth, J.hubHeight);
-    GameObject& ring = scene.CreateObject("JPCRing");
+    // The ring and its fence, in the physics world only while a jackpot chance plays.
+    GameObject& field = scene.CreateObject("JPCField");
+    GameObject& ring = scene.CreateObject("JPCRing", &field.transform());
+    ring.layer = Layers::Define("LotteryDish");
+    // The fence stands round the lip: the turning ring's triangles need no test against its walls.
+    scene.physics().SetLayerCollision(ring.layer, Layers::Define("LotteryRing"), false);
     ring.transform().localPosition = J.centre;
     ring.AddComponent<MeshRenderer>(dishMesh, Material::Create("JPCRing", {0.95f, 0.8f, 0.45f, 1.0f}, 0.85f, 0.8f));
     MeshCollider& shape = ring.AddComponent<MeshCollider>();
@@ -194,7 +201,7 @@ JPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     ringBody.SetKinematic(true);
     TurningDish& turning = ring.AddComponent<TurningDish>();
     turning.fieldBody = &ringBody;
-    BuildFence(scene, Material::Create("JPCFence", {0.3f, 0.2f, 0.1f, 1.0f}, 0.3f, 0.5f));
+    BuildFence(scene, field.transform(), Material::Create("JPCFence", {0.3f, 0.2f, 0.1f, 1.0f}, 0.3f, 0.5f));
 
     GameObject& ball = scene.CreateObject("JPCBall");
     ball.tag = "LotteryBall";
@@ -214,6 +221,7 @@ JPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     JPCMain& jpc = scene.CreateObject("JPCMain").AddComponent<JPCMain>();
     jpc.pusherMain = &r.main;
     jpc.ringBody = &ringBody;
+    jpc.fieldObj = &field;
     jpc.turningDish = &turning;
     jpc.ballBody = &ballBody;
     jpc.rescue = &rescue;
