@@ -63,12 +63,13 @@ SqliteRankingStore::SqliteRankingStore(std::filesystem::path file, int connectio
     auto connection = pool_.Acquire();
     connection->Exec("PRAGMA journal_mode = WAL");
     connection->Exec(kSchema);
+    committer_ = std::thread([this] { Commits(); });
     checkpointer_ = std::thread([this] { Checkpoints(); });
 }
 
 std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
     auto connection = std::make_unique<SqliteConnection>(file_.string(), busyTimeoutMs_);
-    connection->Exec("PRAGMA synchronous = FULL");
+    connection->Exec("PRAGMA synchronous = NORMAL");
     // A checkpoint copies the log into the database and syncs it, holding up the commit that
     // runs it: the checkpointer thread does that instead, beside the writers.
     connection->Exec("PRAGMA wal_autocheckpoint = 0");
@@ -99,23 +100,39 @@ SqliteRankingStore::~SqliteRankingStore() {
     }
     checkpointWake_.notify_one();
     checkpointer_.join();
+    {
+        std::lock_guard lock(queueMutex_);
+        committerStopping_ = true;
+    }
+    queueWake_.notify_one();
+    committer_.join();
 }
 
-// SQLite takes one writer at a time and each commit waits for its sync, so writes that arrive
-// together share one transaction: the first waiting writer commits everything queued so far
-// while the next ones queue behind it. Every writer returns only once the commit holding its
-// batch has ended, with that commit's outcome.
+// SQLite takes one writer at a time, so writes that arrive together share one transaction: the
+// committer takes everything queued as soon as its previous commit ends, so a group is as
+// large as the load that built up meanwhile. A writer returns only once the commit holding its
+// batch has ended, with that commit's outcome. The committer stays awake while writes keep
+// coming, so no commit waits for a sleeping thread to be scheduled.
 void SqliteRankingStore::Commit(const WriteBatch& batch) {
-    PendingWrite mine{&batch};
+    const auto mine = std::make_shared<PendingWrite>(&batch);
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(mine);
+    }
+    queueWake_.notify_one();
+    std::unique_lock lock(mine->mutex);
+    mine->signal.wait(lock, [&] { return mine->done; });
+    if (mine->failure) std::rethrow_exception(mine->failure);
+}
+
+void SqliteRankingStore::Commits() {
+    Group group;
     std::unique_lock lock(queueMutex_);
-    queue_.push_back(&mine);
-    // Each writer sleeps on its own signal, so the end of a commit wakes only the writers it
-    // held and the one that leads the next commit, not every writer that waits.
-    mine.signal.wait(lock, [&] { return mine.done || (!committing_ && queue_.front() == &mine); });
-    if (!mine.done) {
-        committing_ = true;
+    while (true) {
+        queueWake_.wait(lock, [&] { return committerStopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and every write handed in has its answer
         const std::size_t count = std::min(queue_.size(), maxWritesPerCommit_);
-        std::vector<PendingWrite*> group(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        group.assign(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
         queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
         lock.unlock();
         std::exception_ptr failure;
@@ -124,25 +141,24 @@ void SqliteRankingStore::Commit(const WriteBatch& batch) {
         } catch (...) {
             failure = std::current_exception();
         }
-        lock.lock();
-        committing_ = false;
-        for (PendingWrite* write : group) {
+        for (const auto& write : group) {
+            std::lock_guard done(write->mutex);
             write->failure = failure;
             write->done = true;
-            if (write != &mine) write->signal.notify_one();
+            write->signal.notify_one();
         }
-        if (!queue_.empty()) queue_.front()->signal.notify_one();
+        group.clear();
+        lock.lock();
     }
-    if (mine.failure) std::rethrow_exception(mine.failure);
 }
 
-void SqliteRankingStore::CommitGroup(const std::vector<PendingWrite*>& group) {
+void SqliteRankingStore::CommitGroup(const Group& group) {
     auto connection = pool_.Acquire();
     // IMMEDIATE takes the write lock up front, so a second process's writer queues on the
     // busy timeout instead of failing when it tries to upgrade a read lock.
     connection->Exec("BEGIN IMMEDIATE");
     try {
-        for (const PendingWrite* write : group) {
+        for (const auto& write : group) {
             for (const auto& [node, entry] : write->batch->entries) {
                 connection->Statement(kUpsertEntry)
                     .Bind(1, node).Bind(2, entry.uid).Bind(3, entry.name).Bind(4, entry.timeDate)
