@@ -114,58 +114,59 @@ SqliteRankingStore::~SqliteRankingStore() {
 // batch has ended, with that commit's outcome. The committer stays awake while writes keep
 // coming, so no commit waits for a sleeping thread to be scheduled.
 void SqliteRankingStore::Commit(const WriteBatch& batch) {
-    const auto mine = std::make_shared<PendingWrite>(&batch);
+    std::shared_ptr<PendingGroup> group;
     {
         std::lock_guard lock(queueMutex_);
-        queue_.push_back(mine);
+        if (queue_.empty() || queue_.back()->batches.size() >= maxWritesPerCommit_) {
+            queue_.push_back(std::make_shared<PendingGroup>());
+        }
+        group = queue_.back();
+        group->batches.push_back(&batch);
     }
     queueWake_.notify_one();
-    std::unique_lock lock(mine->mutex);
-    mine->signal.wait(lock, [&] { return mine->done; });
-    if (mine->failure) std::rethrow_exception(mine->failure);
+    std::unique_lock lock(group->mutex);
+    group->signal.wait(lock, [&] { return group->done; });
+    if (group->failure) std::rethrow_exception(group->failure);
 }
 
 void SqliteRankingStore::Commits() {
-    Group group;
     std::unique_lock lock(queueMutex_);
     while (true) {
         queueWake_.wait(lock, [&] { return committerStopping_ || !queue_.empty(); });
         if (queue_.empty()) return;  // stopping, and every write handed in has its answer
-        const std::size_t count = std::min(queue_.size(), maxWritesPerCommit_);
-        group.assign(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
-        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        const auto group = std::move(queue_.front());
+        queue_.pop_front();
         lock.unlock();
         std::exception_ptr failure;
         try {
-            CommitGroup(group);
+            CommitGroup(*group);
         } catch (...) {
             failure = std::current_exception();
         }
-        for (const auto& write : group) {
-            std::lock_guard done(write->mutex);
-            write->failure = failure;
-            write->done = true;
-            write->signal.notify_one();
+        {
+            std::lock_guard done(group->mutex);
+            group->failure = failure;
+            group->done = true;
         }
-        group.clear();
+        group->signal.notify_all();
         lock.lock();
     }
 }
 
-void SqliteRankingStore::CommitGroup(const Group& group) {
+void SqliteRankingStore::CommitGroup(const PendingGroup& group) {
     auto connection = pool_.Acquire();
     // IMMEDIATE takes the write lock up front, so a second process's writer queues on the
     // busy timeout instead of failing when it tries to upgrade a read lock.
     connection->Exec("BEGIN IMMEDIATE");
     try {
-        for (const auto& write : group) {
-            for (const auto& [node, entry] : write->batch->entries) {
+        for (const WriteBatch* batch : group.batches) {
+            for (const auto& [node, entry] : batch->entries) {
                 connection->Statement(kUpsertEntry)
                     .Bind(1, node).Bind(2, entry.uid).Bind(3, entry.name).Bind(4, entry.timeDate)
                     .Bind(5, entry.win).Bind(6, entry.bet).Bind(7, entry.odds)
                     .Run();
             }
-            for (const auto& [path, value] : write->batch->nodes) {
+            for (const auto& [path, value] : batch->nodes) {
                 connection->Statement(kUpsertNode).Bind(1, path).Bind(2, value).Run();
             }
         }

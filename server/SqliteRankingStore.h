@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -32,22 +33,21 @@ public:
     std::string Describe() const override;
 
 private:
-    // One request's batch on its way through the committer. The writer sleeps on a signal of
-    // its own, so the end of a commit wakes each of its writers once and no other thread.
-    // Shared, so the committer may still hold it as the writer, already answered, lets go.
-    struct PendingWrite {
-        explicit PendingWrite(const WriteBatch* written) : batch(written) {}
-        const WriteBatch* batch;
+    // The batches of one transaction. Writers join the last group while the committer works
+    // on an earlier one and sleep on their group's signal, so the end of a commit wakes its
+    // writers at once and no other. Shared, so the committer may still hold it as the writers,
+    // answered, let go.
+    struct PendingGroup {
+        std::vector<const WriteBatch*> batches;
         std::mutex mutex;
         std::condition_variable signal;
         bool done = false;
         std::exception_ptr failure;
     };
-    using Group = std::vector<std::shared_ptr<PendingWrite>>;
 
     std::unique_ptr<SqliteConnection> Open() const;
     void Commits();
-    void CommitGroup(const Group& group);
+    void CommitGroup(const PendingGroup& group);
     void Checkpoints();
 
     std::filesystem::path file_;
@@ -56,7 +56,7 @@ private:
     ConnectionPool<SqliteConnection> pool_;
     std::mutex queueMutex_;
     std::condition_variable queueWake_;
-    Group queue_;
+    std::deque<std::shared_ptr<PendingGroup>> queue_;
     bool committerStopping_ = false;
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
