@@ -9,6 +9,7 @@ namespace medal {
 namespace {
 
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
+constexpr int kLogPagesPerCheckpoint = 2000;  // 8 MB of log
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS ranking_entries (
@@ -70,9 +71,13 @@ SqliteRankingStore::SqliteRankingStore(std::filesystem::path file, int connectio
 std::unique_ptr<SqliteConnection> SqliteRankingStore::Open() const {
     auto connection = std::make_unique<SqliteConnection>(file_.string(), busyTimeoutMs_);
     connection->Exec("PRAGMA synchronous = NORMAL");
-    // A checkpoint copies the log into the database and syncs it, holding up the commit that
-    // runs it: the checkpointer thread does that instead, beside the writers.
-    connection->Exec("PRAGMA wal_autocheckpoint = 0");
+    // The checkpointer thread copies the log into the database beside the writers, but the
+    // log starts again from its beginning only once a checkpoint has copied all of it, which
+    // never happens while commits keep adding to it: under a steady load it grew by 380 MB a
+    // second. So the committer, the only writer, also checkpoints between two commits once the
+    // log holds kLogPagesPerCheckpoint pages; nothing is added meanwhile, so that checkpoint
+    // copies all of it and the next commit starts the log again.
+    connection->Exec(("PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesPerCheckpoint)).c_str());
     return connection;
 }
 
