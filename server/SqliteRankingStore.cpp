@@ -8,7 +8,8 @@ namespace medal {
 
 namespace {
 
-constexpr std::chrono::milliseconds kCheckpointInterval{500};
+// Often, so the log is mostly copied beside the commits and the committer's own checkpoint is short.
+constexpr std::chrono::milliseconds kCheckpointInterval{50};
 constexpr int kLogPagesPerCheckpoint = 2000;  // 8 MB of log
 
 constexpr const char* kSchema = R"sql(

@@ -19,7 +19,7 @@ namespace medal {
 // ends with the log written to the kernel, so an answered write survives the end of the
 // process, kill -9 included; the log reaches the disk at each checkpoint, so a power cut loses
 // at most the writes answered since the last one and never leaves the file damaged. Another
-// thread checkpoints every half second; the committer also does, between two commits, once the
+// thread checkpoints every 50 ms; the committer also does, between two commits, once the
 // log has grown to a few megabytes, so the log starts again instead of growing for good.
 class SqliteRankingStore : public RankingStore {
 public:
