@@ -36,6 +36,7 @@
 #include "pusher/Hopper.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/Pusher.h"
+#include "pusher/PusherChanceScene.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
 #include "pusher/ShotMedal.h"
@@ -66,9 +67,6 @@ struct ScreenLayout {
     float walletFontSize = 36.0f;
     Color walletColor{1.0f, 0.85f, 0.3f, 1.0f};
 
-    float stockY = -84.0f;  // from the top
-    float stockLamp = 24.0f;
-    float stockGap = 8.0f;
     float gaugeY = -118.0f;
     Vec2 gaugeSize{360.0f, 12.0f};
     Color gaugeBack{0.1f, 0.08f, 0.16f, 0.85f};
@@ -76,7 +74,7 @@ struct ScreenLayout {
     Vec2 clunPosition{-14.0f, -14.0f};  // from the top-right corner
     float clunLamp = 26.0f;
 
-    Vec2 payoutPosition{0.0f, 380.0f};  // from the centre
+    Vec2 payoutPosition{180.0f, 300.0f};  // from the centre: right of the windmill
     Vec2 payoutSize{260.0f, 80.0f};
     float payoutFontSize = 64.0f;
     Color payoutColor{1.0f, 0.9f, 0.25f, 1.0f};
@@ -397,7 +395,7 @@ struct Screen {
     Button* autoButton = nullptr;
 };
 
-Screen BuildScreen(Scene& scene, SlotStock& stock, PMCGauge& gauge, ClunStep& clun) {
+Screen BuildScreen(Scene& scene, PMCGauge& gauge, ClunStep& clun) {
     const ScreenLayout& S = kScreen;
     GameObject& canvas = UiFactory::CreateCanvas(scene, "PusherCanvas").gameObject();
     GameObject& root = UiFactory::CreateRect(canvas, "MainScreen", UiRectSpec::Fill()).gameObject();
@@ -416,14 +414,6 @@ Screen BuildScreen(Scene& scene, SlotStock& stock, PMCGauge& gauge, ClunStep& cl
                                TextAnchor::MiddleRight);
     wallet.AddComponent<WalletText>().text = &walletDigits;
 
-    GameObject& stocks = UiFactory::CreateRect(root, "SlotStock", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.stockY},
-                                               {SlotStock::MAX_STOCK * (S.stockLamp + S.stockGap), S.stockLamp})).gameObject();
-    for (int i = 0; i < SlotStock::MAX_STOCK; ++i) {
-        const float x = (static_cast<float>(i) - (SlotStock::MAX_STOCK - 1) * 0.5f) * (S.stockLamp + S.stockGap);
-        stock.stockLamps.push_back(&UiFactory::CreateImage(stocks, "Stock" + std::to_string(i),
-                                                           UiRectSpec::At({x, 0.0f}, Vec2(S.stockLamp)), S.panelColor));
-    }
-
     GameObject& gaugeBack = UiFactory::CreateImage(root, "PMCGauge", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.gaugeY}, S.gaugeSize),
                                                    S.gaugeBack).gameObject();
     Image& fill = UiFactory::CreateImage(gaugeBack, "Fill", UiRectSpec::Fill(2.0f), S.gaugeFill);
@@ -437,7 +427,7 @@ Screen BuildScreen(Scene& scene, SlotStock& stock, PMCGauge& gauge, ClunStep& cl
     Label(clunRow, "Label", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, {140.0f, 24.0f}), "CLUN", 20.0f, S.labelColor);
     for (int i = 0; i < ClunStep::LAMPS; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (S.clunLamp + 8.0f);
-        clun.stepLamps[static_cast<std::size_t>(i)] =
+        clun.stepImages[static_cast<std::size_t>(i)] =
             &UiFactory::CreateImage(clunRow, "Lamp" + std::to_string(i), UiRectSpec::At({x, -13.0f}, Vec2(S.clunLamp)), S.panelColor);
     }
 
@@ -559,7 +549,7 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     BuildDropZones(scene, main, clunStep, L);
 
     Checker& checker = BuildChecker(scene, k, L);
-    Screen screen = BuildScreen(scene, slotStock, pmcGauge, clunStep);
+    Screen screen = BuildScreen(scene, pmcGauge, clunStep);
     AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
     screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
     autoEntry.gameObject().AddComponent<TableControl>().autoEntry = &autoEntry;
@@ -575,6 +565,8 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     main.pmcGauge = &pmcGauge;
     main.cameraController = &cameraController;
     main.treasureChance = &treasure;
+    BuildTableChances(scene, {main, cameraController, camera, markers.transform(), screen.group->gameObject(), slotStock,
+                              treasure, clunStep});
 
     checker.slotStock = &slotStock;
     checker.pmcGauge = &pmcGauge;
