@@ -45,6 +45,7 @@
 #include "pusher/SlotStock.h"
 #include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
+#include "pusher/jackpot/JackpotScene.h"
 
 namespace medal {
 
@@ -477,12 +478,11 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
     BuildChanceMessage(canvas);
 
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
+    BuildJackpots(scene, canvas, r, art);
     GameObject& standIns = scene.CreateObject("StandInChances");
-    main.jpcMain = &standIns.AddComponent<JPCMain>();
     main.sjpcMain = &standIns.AddComponent<SJPCMain>();
     main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();
-    for (StandInChance* chance : {static_cast<StandInChance*>(main.jpcMain), static_cast<StandInChance*>(main.sjpcMain),
-                                  static_cast<StandInChance*>(main.pmjpcMain)}) {
+    for (StandInChance* chance : {static_cast<StandInChance*>(main.sjpcMain), static_cast<StandInChance*>(main.pmjpcMain)}) {
         chance->pusherMain = &main;
     }
 }

@@ -97,7 +97,7 @@ TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
     BallInto(PocketOf(Odds::_JPC));
     EXPECT_FALSE(table.pusherData().clunClosePockets[static_cast<std::size_t>(pocket.pocketNo)]);
     ASSERT_TRUE(WaitForTable());
-    EXPECT_EQ(table.main().jpcMain->lotteryStarts, 1);
+    EXPECT_EQ(table.main().tally.jpcStarted, 1);
     table.StepSeconds(5.0f);
     EXPECT_FALSE(clun.ballBody->gameObject().activeSelf());
 }
