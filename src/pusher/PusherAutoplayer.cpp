@@ -219,6 +219,11 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     report["treasure_chances"] = tally.treasureChances;
     report["treasure_bonuses"] = tally.treasureBonuses;
     report["direct_tickets"] = tally.directTickets;
+    static constexpr const char* kPremiumHoles[] = {"Next", "PMJPC", "SJPC", "50", "75", "100"};
+    nlohmann::json holes = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.pmcPockets.size(); ++k) holes[kPremiumHoles[k]] = tally.pmcPockets[k];
+    report["premium_chances"] = tally.premiumChances;
+    report["pmc_pockets"] = holes;
     report["longest_event_s"] = tally.longestEventSeconds;
 }
 

@@ -46,6 +46,7 @@
 #include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/jackpot/JackpotScene.h"
+#include "pusher/premium/PremiumScene.h"
 
 namespace medal {
 
@@ -479,6 +480,7 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
 
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
     BuildJackpots(scene, canvas, r, art);
+    BuildPremiumChance(scene, canvas, r);
     GameObject& standIns = scene.CreateObject("StandInChances");
     main.sjpcMain = &standIns.AddComponent<SJPCMain>();
     main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();

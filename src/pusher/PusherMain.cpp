@@ -14,7 +14,9 @@
 #include "pusher/ClunStep.h"
 #include "pusher/DirectJPChance.h"
 #include "pusher/FeverMode.h"
+#include "pusher/PMCGauge.h"
 #include "pusher/SlotMain.h"
+#include "pusher/premium/PMCMain.h"
 
 namespace medal {
 
@@ -57,6 +59,8 @@ void PusherMain::InstallRules() {
                                              [this] { directJPChance->StartGotoJackpotChance(); }};
     Rule(TableEvent::ClunChance) = {[&pusher] { return pusher.clunStep >= kClunSteps; }, true,
                                     [this] { StartRoutine(GoToClunChance()); }};
+    Rule(TableEvent::PremiumChance) = {[&pusher] { return pusher.pmcGauge >= PMCGauge::GAUGE_MAX; }, true,
+                                       [this] { StartRoutine(GoToPremiumChance()); }};
     Rule(TableEvent::Slot) = {[&pusher] { return !pusher.slotStockList.empty(); }, false,
                               [this] { slotMain->StartRoutine(slotMain->StartSlot()); }};
 }
@@ -70,6 +74,16 @@ Routine<> PusherMain::GoToClunChance() {
     steps = std::max(0, steps - kClunSteps);
     clunStep->UpdateStep();
     clunChance->StartRoutine(clunChance->StartLottery());
+}
+
+Routine<> PusherMain::GoToPremiumChance() {
+    lotteryFlag = true;
+    co_await twoWait;
+    cameraController->CameraMove(CameraController::CameraPositionType::PremiumChance1);
+    ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::PremiumChance);
+    SaveLoad::I()->pusherData.pmcGauge = 0.0f;
+    pmcGauge->ResetGauge();
+    pmcMain->StartRoutine(pmcMain->LotteryStart());
 }
 
 void PusherMain::TimeTheHold() {
