@@ -51,7 +51,9 @@ int PusherMain::BallPrize() const { return DaylyEvent::I()->Bonus().slotBallWin;
 
 void PusherMain::InstallRules() {
     PusherData& pusher = SaveLoad::I()->pusherData;
-    Rule(TableEvent::RewardedFeverMode) = {[] { return rewardedFeverMode; }, true, [this] {
+    // A fever owed while a fever runs waits for that fever's end; meanwhile the rules below run,
+    // so the clun chance whose pocket ends the running fever can start.
+    Rule(TableEvent::RewardedFeverMode) = {[&pusher] { return rewardedFeverMode && !pusher.feverFlag; }, true, [this] {
                                                rewardedFeverMode = false;
                                                feverMode->FeverModeRushAnimationPlay();
                                            }};

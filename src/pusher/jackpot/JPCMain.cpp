@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
+#include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherMain.h"
 #include "pusher/jackpot/BingoChance.h"
 #include "pusher/jackpot/JPCCenterUI.h"
@@ -121,6 +122,8 @@ void JPCMain::ResetAllPockets() {
 }
 
 Routine<> JPCMain::LotteryStart() {
+    // Every jackpot chance brings the rewarded offer back.
+    PusherGameRewardAd::activeFlg = true;
     lotteryType = LotteryType::JPC;
     rotSpeed = 1.0f;
     rotDirection = Random::Range(0, 2) == 1 ? -1.0f : 1.0f;
