@@ -18,6 +18,7 @@
 #include "pusher/AutoEntry.h"
 #include "pusher/ClunChance.h"
 #include "pusher/ObjectPooling.h"
+#include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
 
@@ -106,6 +107,11 @@ void PusherAutoplayer::Frame() {
                 }
                 break;
             }
+            // The rewarded offer, taken whenever it is shown, as a player keen on bonuses would.
+            if (Shown("RewardAdButton")) {
+                if (!LiftFinger()) tapped("RewardAdButton", Step::WatchVideo);
+                break;
+            }
             PlayTable();
             if (!patternChanged_ && Time::time() >= kPatternChangeAt && !holding_) {
                 patternChanged_ = true;
@@ -122,6 +128,7 @@ void PusherAutoplayer::Frame() {
             }
             break;
         case Step::CloseAgain: tapped("CloseButton", Step::Play); break;
+        case Step::WatchVideo: tapped("RewardShowButton", Step::Play); break;
     }
 }
 
@@ -196,6 +203,12 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["topups"] = topups_;
     report["achievements_granted"] = AchievementManager::I()->grantedCount();
     report["clun_redrops"] = main->clunChance->redrops();
+    if (const PusherGameRewardAd* offer = Engine::current().scenes().activeScene()->FindObjectOfType<PusherGameRewardAd>()) {
+        report["rewarded_offers"] = offer->offers;
+        report["rewarded_results"] = {{"Failed", offer->results[static_cast<std::size_t>(ShowResult::Failed)]},
+                                      {"Skipped", offer->results[static_cast<std::size_t>(ShowResult::Skipped)]},
+                                      {"Finished", offer->results[static_cast<std::size_t>(ShowResult::Finished)]}};
+    }
 }
 
 void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {

@@ -43,7 +43,7 @@ PusherGameRewardAd& BuildRewardOffer(Scene& scene, GameObject& screenRoot) {
     GameObject& canvas = UiFactory::CreateCanvas(scene, "RewardOfferCanvas", L.canvasOrder).gameObject();
     PusherGameRewardAd& offer = canvas.AddComponent<PusherGameRewardAd>();
 
-    Button& adButton = UiFactory::CreateButton(screenRoot, "AdButton", UiRectSpec::Pinned({0.0f, 0.0f}, L.adButtonPosition, L.adButtonSize),
+    Button& adButton = UiFactory::CreateButton(screenRoot, "RewardAdButton", UiRectSpec::Pinned({0.0f, 0.0f}, L.adButtonPosition, L.adButtonSize),
                                                L.adButtonColor, "動画でボーナス", 26.0f);
     adButton.onClick.AddListener([&offer] { offer.AdButtonPush(); });
     offer.adButtonObj = &adButton.gameObject();
@@ -60,11 +60,11 @@ PusherGameRewardAd& BuildRewardOffer(Scene& scene, GameObject& screenRoot) {
     offer.feverText = &UiFactory::CreateText(window, "FeverText", UiRectSpec::At(L.feverTextPosition, L.feverTextSize), "", 30.0f);
     offer.feverText->color = L.textColor;
 
-    Button& show = UiFactory::CreateButton(window, "ShowButton", UiRectSpec::Pinned({0.5f, 0.0f}, {L.buttonGap, L.buttonY}, L.buttonSize),
+    Button& show = UiFactory::CreateButton(window, "RewardShowButton", UiRectSpec::Pinned({0.5f, 0.0f}, {L.buttonGap, L.buttonY}, L.buttonSize),
                                            L.showColor, "視聴する", 32.0f);
     show.onClick.AddListener([&offer] { offer.ShowButtonPush(); });
     offer.showButton = &show;
-    Button& cancel = UiFactory::CreateButton(window, "CancelButton",
+    Button& cancel = UiFactory::CreateButton(window, "RewardCancelButton",
                                              UiRectSpec::Pinned({0.5f, 0.0f}, {-L.buttonGap, L.buttonY}, L.buttonSize), L.cancelColor,
                                              "やめる", 32.0f);
     cancel.onClick.AddListener([&offer] { offer.CloseButtonPush(); });
