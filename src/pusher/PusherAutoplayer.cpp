@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/RewardedVideo.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "frontend/AchievementManager.h"
@@ -83,6 +84,8 @@ void PusherAutoplayer::Frame() {
         step_ = next;
         idleFrames_ = 6;
     };
+    // A rewarded video covers the screen: the player watches it to its end.
+    if (const RewardedVideo* video = RewardedVideo::Current(); video && video->IsShowing()) return;
     switch (step_) {
         case Step::WaitForTable:
             if (ArrangeObject::arrangeCompleted && !FadeManager::I()->fadeFlag && autoEntry) {
@@ -107,8 +110,10 @@ void PusherAutoplayer::Frame() {
                 }
                 break;
             }
-            // The rewarded offer, taken whenever it is shown, as a player keen on bonuses would.
-            if (Shown("RewardAdButton")) {
+            // The rewarded offer, taken whenever it is shown while no event holds the table, as a
+            // player keen on bonuses would.
+            if (const PusherMain* main = Director();
+                Shown("RewardAdButton") && main && !main->eventFlag && !main->lotteryFlag) {
                 if (!LiftFinger()) tapped("RewardAdButton", Step::WatchVideo);
                 break;
             }

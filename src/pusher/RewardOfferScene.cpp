@@ -44,7 +44,7 @@ PusherGameRewardAd& BuildRewardOffer(Scene& scene, GameObject& screenRoot) {
     PusherGameRewardAd& offer = canvas.AddComponent<PusherGameRewardAd>();
 
     Button& adButton = UiFactory::CreateButton(screenRoot, "RewardAdButton", UiRectSpec::Pinned({0.0f, 0.0f}, L.adButtonPosition, L.adButtonSize),
-                                               L.adButtonColor, "動画でボーナス", 26.0f);
+                                               L.adButtonColor, "動画でボーナス", 22.0f);
     adButton.onClick.AddListener([&offer] { offer.AdButtonPush(); });
     offer.adButtonObj = &adButton.gameObject();
 

@@ -47,7 +47,7 @@ struct PremiumLayout {
     float rescueAfter = 15.0f;   // seconds on a plate without a hole before the ball is served again
     float labelLift = 0.08f;
     float labelSize = 34.0f;
-    Vec3 viewFrom{0.0f, 1.9f, -1.3f};  // each plate's camera, from its centre
+    Vec3 viewFrom{0.0f, 3.4f, -2.4f};  // each plate's camera, from its centre
     float viewPitch = 56.0f;
 };
 

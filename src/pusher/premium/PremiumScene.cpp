@@ -47,7 +47,7 @@ const char* Label(Odds odds) {
 }
 
 struct Looks {
-    std::shared_ptr<Material> tile = Material::Create("PremiumPlate", {0.85f, 0.75f, 0.95f, 1.0f}, 0.6f, 0.8f);
+    std::shared_ptr<Material> tile = Material::Create("PremiumPlate", {0.55f, 0.45f, 0.7f, 1.0f}, 0.5f, 0.6f);
     std::shared_ptr<Material> rim = Material::Create("PremiumRim", {0.35f, 0.2f, 0.45f, 1.0f}, 0.3f, 0.5f);
     std::shared_ptr<Material> cup = Material::Create("PremiumCup", {0.2f, 0.1f, 0.25f, 1.0f}, 0.2f, 0.3f);
 };
