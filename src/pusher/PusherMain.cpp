@@ -83,8 +83,8 @@ Routine<> PusherMain::GoToPremiumChance() {
     co_await twoWait;
     cameraController->CameraMove(CameraController::CameraPositionType::PremiumChance1);
     ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::PremiumChance);
-    SaveLoad::I()->pusherData.pmcGauge = 0.0f;
-    pmcGauge->ResetGauge();
+    // The gauge stays full until the ball has found its prize, so a chance cut short by closing
+    // the app is owed again at the next start.
     pmcMain->StartRoutine(pmcMain->LotteryStart());
 }
 

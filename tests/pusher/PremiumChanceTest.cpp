@@ -57,8 +57,6 @@ protected:
 
 TEST_F(Premium, AFullGaugeEmptiesIntoAChanceWhoseBallEndsInAHoleAndGivesTheTableBack) {
     OpenPremiumChance();
-    EXPECT_EQ(table.pusherData().pmcGauge, 0.0f);
-    EXPECT_FALSE(gauge.blinking());
     EXPECT_TRUE(table.main().lotteryFlag);
     // The real plates decide: the ball finds a hole, or is served again until it does.
     ASSERT_TRUE(WaitForTable(240.0f));
@@ -67,6 +65,8 @@ TEST_F(Premium, AFullGaugeEmptiesIntoAChanceWhoseBallEndsInAHoleAndGivesTheTable
     EXPECT_GE(std::accumulate(tally.pmcPockets.begin(), tally.pmcPockets.end(), 0LL), 1);
     EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
     EXPECT_TRUE(table.Get<CameraController>().atTable());
+    EXPECT_EQ(table.pusherData().pmcGauge, 0.0f);
+    EXPECT_FALSE(gauge.blinking());
 }
 
 struct MedalHole {
@@ -204,7 +204,40 @@ TEST(PremiumRestart, AFullGaugeSavedBlinksAtTheNextStartAndAChanceCutByARestartC
     table.pusherData().medalPayout = 0;
     table.pusherData().slotStockList.clear();
     ASSERT_TRUE(table.StepUntil([&] { return table.main().tally.premiumChances == 1; }, 15.0f));
+    EXPECT_EQ(table.pusherData().pmcGauge, 100.8f);
+}
+
+TEST(PremiumRestart, AChanceCutByARestartBeforeItsPrizeIsOwedAgainAndAWonPrizeIsKept) {
+    SaveFolder folder;
+    {
+        TableFixture table{folder.path()};
+        PMCMain& pmc = table.Get<PMCMain>();
+        table.pusherData().medalPayout = 0;
+        table.pusherData().slotStockList.clear();
+        table.pusherData().pmcGauge = PMCGauge::GAUGE_MAX;
+        ASSERT_TRUE(table.StepUntil([&] { return pmc.ballBody->gameObject().activeSelf(); }, 15.0f));
+        table.save().AllSave();  // the app loses focus with the ball on the plate
+    }
+    {
+        TableFixture table{folder.path()};
+        PMCMain& pmc = table.Get<PMCMain>();
+        EXPECT_GE(table.pusherData().pmcGauge, PMCGauge::GAUGE_MAX);
+        table.pusherData().medalPayout = 0;
+        table.pusherData().slotStockList.clear();
+        ASSERT_TRUE(table.StepUntil([&] { return pmc.ballBody->gameObject().activeSelf(); }, 15.0f));
+        for (PMCTrigger* hole : pmc.pmcTriggers) {
+            if (hole->odds == Odds::_100) {
+                hole->BallIn(pmc.ballBody->gameObject());
+                break;
+            }
+        }
+        table.save().AllSave();  // and again, with the prize won but not yet poured
+    }
+    TableFixture table{folder.path()};
     EXPECT_EQ(table.pusherData().pmcGauge, 0.0f);
+    EXPECT_GE(table.pusherData().medalPayout, 100 - 5);  // the hopper may have poured a few already
+    table.StepSeconds(4.0f);
+    EXPECT_EQ(table.main().tally.premiumChances, 0);
 }
 
 }  // namespace

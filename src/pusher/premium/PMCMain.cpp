@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
+#include "pusher/PMCGauge.h"
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"
 #include "pusher/premium/PMCTrigger.h"
@@ -90,6 +91,10 @@ Routine<> PMCMain::LotteryStart() {
 
 void PMCMain::PocketIn(PMCTrigger& pocket) {
     ++pusherMain->tally.pmcPockets[static_cast<std::size_t>(pocket.odds)];
+    if (pocket.odds != Odds::Next) {
+        SaveLoad::I()->pusherData.pmcGauge = 0.0f;
+        pusherMain->pmcGauge->ResetGauge();
+    }
     switch (pocket.odds) {
         case Odds::Next: StartRoutine(NextOutcome()); break;
         case Odds::PMJPC:
