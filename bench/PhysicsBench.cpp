@@ -8,8 +8,8 @@
 // or a speed change of a few per cent: each variant runs MEDAL_BENCH_SEEDS table seeds (default
 // kDefaultSeeds; the tuned baseline runs one), one benchmark per seed with its own counters, and
 // the summary at the end prints the figures averaged over the seeds, the lost medals summed, and
-// the ratios of the means. LayerTurns times each seed's two layer tables again, stepping in turns,
-// for a growth from 300 to 1200 medals that the host's load moves less.
+// the ratios of the means. How the figures were read before and what they measured is kept in
+// bench/NOTES.md.
 // The counter's replacement operators pair malloc with free on purpose; inlined into the
 // containers of this file the compiler still takes them for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -196,7 +196,7 @@ public:
     BareDriver(const TableLayout& layout, int medals)
         : BulletTable(layout, medals, PooledConfiguration(),
                       [this](btCollisionConfiguration* config) {
-                          return std::make_unique<MedalDispatcher>(config, BenchSettings(), sleeping_);
+                          return std::make_unique<MedalDispatcher>(config, sleeping_);
                       }),
           collision_(BenchSettings()),
           sleeping_(BenchSettings()) {
@@ -398,8 +398,7 @@ void RunTable(benchmark::State& state, const char* variant) {
     double onTable = 0;
     // Under callgrind started with --collect-atstart=no only the timed steps are counted. Their
     // instructions and the misses of its simulated caches come out the same whatever else the host
-    // runs; the times do not (the 1200-medal table took 24.7 and 31.0 ms a step in two runs half an
-    // hour apart), so that is how the growth of the work and of the memory traffic is told apart.
+    // runs, which the times do not.
     CALLGRIND_TOGGLE_COLLECT;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -470,75 +469,6 @@ void RunTable(benchmark::State& state, const char* variant) {
     state.counters["allocs_per_step_no_drops"] = f.quietAllocationsPerStep;
 }
 
-// The timed steps of one seed's two layer tables when they take turns.
-struct Turns {
-    double msPerStep300 = 0;
-    double msPerStep1200 = 0;
-};
-
-std::vector<Turns>& TurnResults() {
-    static std::vector<Turns> results;
-    return results;
-}
-
-// Steps a table runs in one turn. Each turn's first steps fetch back the memory the other table's
-// turn pushed out of the cache, and shorter turns share the host's bursts more evenly: over nine
-// runs, turns of 10 and of 25 steps measured growths from 4.60x to 4.85x alike, while turns of 50
-// steps let single bursts fall on one table and measured 4.73x to 5.11x.
-constexpr int kTurnSteps = 25;
-
-// One seed's 300- and 1200-medal layer tables, built side by side and stepped in turns over the
-// same timed steps as their separate runs. The host's load comes in bursts of a second or more: one
-// burst on a 300-medal run slowed it by half and moved the growth of the separate runs by a whole
-// unit. Taking turns every few tenths of a second, both tables sit through each burst.
-void BM_LayerTurns(benchmark::State& state) {
-    const uint32_t seed = kFirstSeed + static_cast<uint32_t>(state.range(0));
-    struct Table {
-        Table(int medals, uint32_t tableSeed)
-            : layout(LayoutFor(medals)), driver(layout, medals), scenario(layout, driver, medals, tableSeed) {}
-        TableLayout layout;
-        LayerTableDriver driver;
-        TableScenario scenario;
-        double seconds = 0;
-    };
-    Table small(300, seed), large(1200, seed);
-    for (Table* t : {&small, &large}) {
-        t->scenario.Fill();
-        t->scenario.Run(kLeadSeconds);
-    }
-    for (auto _ : state) {
-        for (Table* t : {&small, &large}) {
-            auto start = std::chrono::steady_clock::now();
-            for (int k = 0; k < kTurnSteps; ++k) t->scenario.Step();
-            t->seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-    }
-    const double steps = static_cast<double>(state.iterations()) * kTurnSteps;
-    Turns turns{1000 * small.seconds / steps, 1000 * large.seconds / steps};
-    TurnResults().push_back(turns);
-    state.counters["ms_per_step_300"] = turns.msPerStep300;
-    state.counters["ms_per_step_1200"] = turns.msPerStep1200;
-    state.counters["growth"] = turns.msPerStep1200 / turns.msPerStep300;
-    state.counters["on_table_300"] = static_cast<double>(small.scenario.MedalsOnTable().size());
-    state.counters["on_table_1200"] = static_cast<double>(large.scenario.MedalsOnTable().size());
-}
-
-// The growth of the tables in turns: the ratio of the means over the seeds, and each seed's own.
-void TurnsGrowth() {
-    const std::vector<Turns>& runs = TurnResults();
-    if (runs.empty()) return;
-    double small = 0, large = 0, lowest = INFINITY, highest = 0;
-    for (const Turns& t : runs) {
-        small += t.msPerStep300;
-        large += t.msPerStep1200;
-        lowest = std::min(lowest, t.msPerStep1200 / t.msPerStep300);
-        highest = std::max(highest, t.msPerStep1200 / t.msPerStep300);
-    }
-    std::printf("%-44s %6.2fx (%zu seeds, %.2fx to %.2fx; %.3f and %.3f ms/step)\n",
-                "growth: layer 1200 / 300, tables in turns", large / small, runs.size(), lowest, highest,
-                small / runs.size(), large / runs.size());
-}
-
 void BM_Baseline(benchmark::State& s) { RunTable<BaselineDriver>(s, "baseline"); }
 void BM_Bare(benchmark::State& s) { RunTable<BareDriver>(s, "bare"); }
 void BM_Layer(benchmark::State& s) { RunTable<LayerTableDriver>(s, "layer"); }
@@ -559,9 +489,6 @@ void RegisterTables(int seeds) {
     add("BM_Baseline", BM_Baseline, 100, 1);
     add("BM_Bare", BM_Bare, kTimedSteps, seeds);
     add("BM_Layer", BM_Layer, kTimedSteps, seeds);
-    benchmark::internal::Benchmark* turns = benchmark::RegisterBenchmark("BM_LayerTurns", BM_LayerTurns);
-    for (int k = 0; k < seeds; ++k) turns->Arg(k);
-    turns->Iterations(kTimedSteps / kTurnSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // MEDAL_BENCH_SEEDS as a count of seeds; 0 when it is not a whole number from 1 to 1000.
@@ -636,20 +563,25 @@ void PrintSummary(int seeds) {
     std::printf("\nrealtime and allocs: with medals dropped and shot in all the time; rt_quiet and allocs_q: the\n"
                 "full table with the shelf moving and nothing coming in; still%% and drift 3 s after the shelf stops\n"
                 "means over %d table seed(s) (baseline: the first seed only), except lost: the total over them;\n"
-                "rtq_sd: rt_quiet's deviation from seed to seed; worst_maxov: the largest maxov_mm of any seed\n",
+                "rtq_sd: rt_quiet's deviation from seed to seed; worst_maxov: the largest maxov_mm of any seed;\n"
+                "least_still: the smallest still%% of any seed\n",
                 seeds);
-    std::printf("%-16s %9s %9s %8s %8s %9s %9s %9s %6s %8s %8s %8s %9s %7s %7s %11s\n", "variant/medals", "ms/step",
-                "realtime", "rt_quiet", "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs", "allocs_q",
-                "onTable", "fallbacks", "awake%", "rtq_sd", "worst_maxov");
+    std::printf("%-16s %9s %9s %8s %8s %9s %9s %9s %6s %8s %8s %8s %9s %7s %7s %11s %11s\n", "variant/medals",
+                "ms/step", "realtime", "rt_quiet", "still%", "drift_mm", "maxov_mm", "meanov_mm", "lost", "allocs",
+                "allocs_q", "onTable", "fallbacks", "awake%", "rtq_sd", "worst_maxov", "least_still");
     std::map<std::string, Figures> means;
     for (const auto& [name, runs] : Results()) {
         const Figures f = means[name] = Summarise(runs);
-        double worstOverlap = 0;
-        for (const Figures& r : runs) worstOverlap = std::max(worstOverlap, r.maxOverlapMm);
-        std::printf("%-16s %9.3f %9.2f %8.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.2f %8.0f %9.0f %7.1f %7.2f %11.2f\n",
-                    name.c_str(), f.msPerStep, f.realtime, f.quietRealtime, f.stillShare, f.driftMm, f.maxOverlapMm,
-                    f.meanOverlapMm, f.lost, f.allocationsPerStep, f.quietAllocationsPerStep, f.onTable, f.fallbacks,
-                    f.awakePct, QuietRealtimeDeviation(runs, f.quietRealtime), worstOverlap);
+        double worstOverlap = 0, leastStill = 100;
+        for (const Figures& r : runs) {
+            worstOverlap = std::max(worstOverlap, r.maxOverlapMm);
+            leastStill = std::min(leastStill, r.stillShare);
+        }
+        std::printf(
+            "%-16s %9.3f %9.2f %8.2f %8.1f %9.3f %9.2f %9.2f %6.0f %8.2f %8.2f %8.0f %9.0f %7.1f %7.2f %11.2f %11.1f\n",
+            name.c_str(), f.msPerStep, f.realtime, f.quietRealtime, f.stillShare, f.driftMm, f.maxOverlapMm,
+            f.meanOverlapMm, f.lost, f.allocationsPerStep, f.quietAllocationsPerStep, f.onTable, f.fallbacks, f.awakePct,
+            QuietRealtimeDeviation(runs, f.quietRealtime), worstOverlap, leastStill);
     }
     auto ratio = [&means](const char* label, const char* a, const char* b) {
         if (means.count(a) && means.count(b)) std::printf("%-44s %6.2fx\n", label, means[a].msPerStep / means[b].msPerStep);
@@ -662,7 +594,6 @@ void PrintSummary(int seeds) {
     ratio("speed-up: tuned baseline / layer, 1200", "baseline/1200", "layer/1200");
     ratio("growth: baseline 1200 / 300 medals", "baseline/1200", "baseline/300");
     MedianGrowth("growth: layer, median of the seeds' own", "layer/1200", "layer/300");
-    TurnsGrowth();
     WorkGrowth(means, "layer/1200", "layer/300");
 }
 

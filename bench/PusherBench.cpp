@@ -28,10 +28,10 @@
 #include <random>
 #include <string>
 
+#include "app/ResidentObject.h"
 #include "app/SceneRegistry.h"
 #include "core/SaveLoad.h"
 #include "core/SceneType.h"
-#include "core/SingletonManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessBackend.h"
@@ -72,7 +72,8 @@ public:
             }
             engine_.scenes().Register(std::move(entry.info));
         }
-        SingletonManager::OnBeforeSceneLoadRuntimeMethod(folder_);
+        // The resident managers the game boots with, the table's pools among them.
+        CreateResidentObject(folder_);
         engine_.scenes().LoadScene(static_cast<int>(SceneType::Pusher));
         engine_.scenes().ApplyPendingLoad();
         while (!ArrangeObject::arrangeCompleted) engine_.RunFrame(kStep);

@@ -11,6 +11,8 @@
 #include "frontend/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
+#include "videoslot/VideoSlotAutoplayer.h"
+#include "videoslot/VideoSlotScene.h"
 
 namespace medal {
 
@@ -28,6 +30,8 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
+                      [] { return std::make_unique<VideoSlotAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());
     scenes.push_back(TestTableSceneEntry());
     scenes.push_back(AdvertPreviewSceneEntry());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ads/AdManager.h"
@@ -86,26 +88,46 @@ TEST_F(HouseAdvertShow, SkippedItFinishesSkippedAndTheGamesMusicCarriesOn) {
 
 TEST_F(HouseAdvertShow, ShowsOnlyModesTheAppHasInTurn) {
     const auto shownScene = [this] {
-        return advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene;
+        return std::string(advert().showcases[static_cast<std::size_t>(advert().showcaseIndex())].scene);
     };
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Pusher");
-    advert().SkipButtonPush();
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Pusher") << "no other mode has its scene yet";
-    advert().SkipButtonPush();
-    app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Strike");
-    advert().SkipButtonPush();
-    video->Show(RewardedVideo::PLACEMENT_ID);
-    EXPECT_EQ(shownScene(), "Pusher");
-    advert().SkipButtonPush();
-    EXPECT_EQ(offer.finishes.size(), 4u);
+    // The modes whose scenes the app has now, in showcase order; the games' own scenes join
+    // the app one by one, so the test reads them from the app rather than naming them.
+    const auto modesWithScenes = [this] {
+        std::vector<std::string> modes;
+        for (const auto& showcase : advert().showcases) {
+            if (app.engine().scenes().Info(showcase.scene)) modes.emplace_back(showcase.scene);
+        }
+        return modes;
+    };
+    const auto showRound = [&] {
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < modesWithScenes().size(); ++i) {
+            video->Show(RewardedVideo::PLACEMENT_ID);
+            shown.push_back(shownScene());
+            advert().SkipButtonPush();
+        }
+        return shown;
+    };
+    const std::vector<std::string> before = modesWithScenes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), "Pusher");
+    std::vector<std::string> round = showRound();
+    std::sort(round.begin(), round.end());
+    std::vector<std::string> expected = before;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(round, expected) << "one round shows every mode that has its scene, each once";
+
+    if (!app.engine().scenes().Info("Strike")) app.engine().scenes().Register({3, "Strike", [](Scene&) {}, 0.02f});
+    round = showRound();
+    EXPECT_NE(std::find(round.begin(), round.end(), "Strike"), round.end()) << "a mode whose scene arrives joins the turns";
+    EXPECT_EQ(offer.finishes.size(), before.size() + modesWithScenes().size());
 }
 
 TEST_F(HouseAdvertShow, WithNoModeToShowItIsNotReady) {
-    advert().showcases.erase(advert().showcases.begin());  // the pusher's
+    // Every mode whose scene the app has (the pusher's, and the games' as they arrive).
+    std::erase_if(advert().showcases, [this](const HouseAdvert::Showcase& showcase) {
+        return app.engine().scenes().Info(showcase.scene) != nullptr;
+    });
     EXPECT_FALSE(video->IsReady());
     video->Show(RewardedVideo::PLACEMENT_ID);
     app.StepFrames(1);

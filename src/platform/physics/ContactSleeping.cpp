@@ -4,7 +4,6 @@
 
 #include "platform/physics/MedalDispatcher.h"
 #include "platform/physics/PhysicsSettings.h"
-#include "platform/physics/Prefetch.h"
 
 namespace medal {
 
@@ -263,31 +262,12 @@ void ContactSleeping::Update(const MedalDispatcher& dispatcher, btScalar dt, con
         r.mixedSupport = false;
     }
     // Two bodies lying still, frozen medals or the table, judge nothing of each other, and most
-    // manifolds of a large pile are such or known to be empty. The manifolds that may hold points
-    // are listed first, from the entries alone; the walk over them asks for the bodies' state and
-    // then the manifolds a few places ahead in that list, so that the requests go out as early
-    // however many empty manifolds lie between.
+    // manifolds of a pile are such or known to be empty: the entries tell both without the
+    // manifold being read.
     const MedalDispatcher::ManifoldEntry* entries = dispatcher.manifoldEntries();
-    auto judged = [](const MedalDispatcher::ManifoldEntry& e) {
-        return !(LiesStill(*e.body0) && LiesStill(*e.body1));
-    };
-    touching_.resizeNoInitialize(0);
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-        if (entries[i].mayTouch) touching_.push_back(i);
-    }
-    const int n = touching_.size();
-    const int near = settings_.fetchAhead, far = 2 * settings_.fetchAhead;
-    for (int k = 0; k < n; ++k) {
-        if (k + far < n) {
-            FetchBodyState(entries[touching_[k + far]].body0);
-            FetchBodyState(entries[touching_[k + far]].body1);
-        }
-        if (k + near < n && judged(entries[touching_[k + near]])) {
-            FetchManifold(dispatcher.getManifoldByIndexInternal(touching_[k + near]));
-        }
-        const int i = touching_[k];
         const MedalDispatcher::ManifoldEntry& e = entries[i];
-        if (!judged(e)) continue;
+        if (!e.mayTouch || (LiesStill(*e.body0) && LiesStill(*e.body1))) continue;
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
         if (Record* a = Find(e.body0)) Judge(*a, *e.body1, *m, true, up);

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include <LinearMath/btAlignedObjectArray.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
@@ -98,8 +97,6 @@ private:
 
     const PhysicsSettings& settings_;
     std::vector<Record> records_;
-    // The manifolds of the dispatcher that may hold points, by their index: Update's list.
-    btAlignedObjectArray<int> touching_;
     int frozen_ = 0;
 };
 

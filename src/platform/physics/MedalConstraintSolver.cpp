@@ -1,14 +1,16 @@
 #include "platform/physics/MedalConstraintSolver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <xmmintrin.h>
 
 #include "platform/physics/PhysicsSettings.h"
-#include "platform/physics/Prefetch.h"
 
 namespace medal {
 
@@ -17,10 +19,31 @@ namespace {
 using Row = MedalConstraintSolver::Row;
 using Velocity = MedalConstraintSolver::Velocity;
 
-// Lanes x, y, z; the fourth lane of a row's vector holds one of its scalars.
-const __m128 kXyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+// Four floats as one value. The compiler turns the arithmetic on them into vector instructions
+// where the processor has them (SSE on x86-64, NEON on ARM) and into four scalar operations
+// where it does not, from the same code.
+typedef float Lanes __attribute__((vector_size(16)));
+typedef std::int32_t LaneMask __attribute__((vector_size(16)));
+constexpr LaneMask kXyz = {-1, -1, -1, 0};
 
-__m128 Xyz(const float* v) { return _mm_and_ps(_mm_load_ps(v), kXyz); }
+// What the iterations read and write four floats at a time lies on 16-byte boundaries.
+static_assert(sizeof(Lanes) == 4 * sizeof(float));
+static_assert(offsetof(Row, turnA) == 16 && offsetof(Row, normalB) == 32 && offsetof(Row, turnB) == 48 &&
+              offsetof(Row, linearA) == 64 && offsetof(Row, angularA) == 80 && offsetof(Row, linearB) == 96 &&
+              offsetof(Row, angularB) == 112);
+static_assert(sizeof(Row) == 128 && alignof(Row) % 16 == 0, "a row is two cache lines");
+static_assert(offsetof(Velocity, angular) == 16 && alignof(Velocity) % 16 == 0);
+
+Lanes Load(const float* v) {
+    Lanes l;
+    std::memcpy(&l, v, sizeof l);
+    return l;
+}
+
+void Save(float* to, Lanes l) { std::memcpy(to, &l, sizeof l); }
+
+// The x, y and z lanes; the fourth lane of a row's vector holds one of its scalars.
+Lanes Xyz(const float* v) { return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(Load(v)) & kXyz); }
 
 void Store(float* to, const btVector3& v, float fourth) {
     to[0] = v.x();
@@ -29,62 +52,45 @@ void Store(float* to, const btVector3& v, float fourth) {
     to[3] = fourth;
 }
 
-// Velocity change of the row's two bodies along its direction since the iterations began, as the
-// two sums Bullet forms (in lanes 0 and 1), each added up in Bullet's order (x + y, then + z) so
-// that the result is bit for bit Bullet's: the pile is chaotic enough that a rounding difference
-// changes how it falls. The fourth lanes of the products, a row scalar times a velocity's zero,
-// end up in the transposed fourth vector, which is not summed.
-inline __attribute__((always_inline)) __m128 RowVelocities(const Velocity& a, const Velocity& b, const Row& c) {
-    __m128 p0 = _mm_mul_ps(_mm_load_ps(c.normalA), _mm_load_ps(a.linear));
-    __m128 p1 = _mm_mul_ps(_mm_load_ps(c.turnA), _mm_load_ps(a.angular));
-    __m128 p2 = _mm_mul_ps(_mm_load_ps(c.normalB), _mm_load_ps(b.linear));
-    __m128 p3 = _mm_mul_ps(_mm_load_ps(c.turnB), _mm_load_ps(b.angular));
-    _MM_TRANSPOSE4_PS(p0, p1, p2, p3);
-    const __m128 dots = _mm_add_ps(_mm_add_ps(p0, p1), p2);
-    // Lanes 0 and 1 of dots hold A's two dot products, lanes 2 and 3 B's.
-    const __m128 firsts = _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(2, 0, 2, 0));
-    const __m128 seconds = _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 1, 3, 1));
-    return _mm_add_ps(firsts, seconds);
+// Velocity change of the row's two bodies along its direction since the iterations began. The
+// fourth lanes of the products, a row scalar times a velocity's zero, are not summed.
+inline float RowVelocity(const Velocity& a, const Velocity& b, const Row& c) {
+    const Lanes sum = Load(c.normalA) * Load(a.linear) + Load(c.turnA) * Load(a.angular) +
+                      Load(c.normalB) * Load(b.linear) + Load(c.turnB) * Load(b.angular);
+    return sum[0] + sum[1] + sum[2];
 }
 
-inline __attribute__((always_inline)) void Apply(Velocity& body, const float* linear, const float* angular,
-                                                 __m128 j) {
-    _mm_store_ps(body.linear, _mm_add_ps(_mm_load_ps(body.linear), _mm_mul_ps(Xyz(linear), j)));
-    _mm_store_ps(body.angular, _mm_add_ps(_mm_load_ps(body.angular), _mm_mul_ps(Xyz(angular), j)));
+inline void Apply(Velocity& body, const float* linear, const float* angular, float impulse) {
+    Save(body.linear, Load(body.linear) + Xyz(linear) * impulse);
+    Save(body.angular, Load(body.angular) + Xyz(angular) * impulse);
 }
 
-// Asks for every line of `count` rows side by side.
-inline void FetchRows(const Row* first, std::size_t count) {
-    const char* at = reinterpret_cast<const char*>(first);
-    for (std::size_t line = 0; line < count * sizeof(Row); line += 64) Fetch(at + line);
+// One row clamped to [lower, upper]; returns the squared velocity change it made, which the
+// solver's early stop compares. The clamp is a min and a max rather than a branch: in a shuffled
+// pile whether a row clamps is a coin toss each time.
+inline float SolveRow(Velocity& a, Velocity& b, Row& c, float lower, float upper) {
+    const float impulse = c.rhs - c.applied * c.cfm - RowVelocity(a, b, c) * c.jacDiagInv;
+    const float applied = std::min(std::max(c.applied + impulse, lower), upper);
+    const float change = applied - c.applied;
+    c.applied = applied;
+    Apply(a, c.linearA, c.angularA, change);
+    Apply(b, c.linearB, c.angularB, change);
+    const float residual = change * c.inverseJacDiag;
+    return residual * residual;
 }
 
-// One row clamped to [lower, upper] (lane 0); returns in lane 0 the squared velocity change it
-// made, which the solver's early stop compares. All in registers: a float set into a vector goes
-// through an integer register on the way.
-inline __attribute__((always_inline)) __m128 SolveRow(Velocity& a, Velocity& b, Row& c, __m128 lower, __m128 upper) {
-    const __m128 on = RowVelocities(a, b, c);
-    const __m128 applied = _mm_load_ss(&c.applied);
-    const __m128 jacDiagInv = _mm_load_ss(&c.jacDiagInv);
-    __m128 impulse = _mm_sub_ss(_mm_load_ss(&c.rhs), _mm_mul_ss(applied, _mm_load_ss(&c.cfm)));
-    impulse = _mm_sub_ss(impulse, _mm_mul_ss(on, jacDiagInv));
-    impulse = _mm_sub_ss(impulse, _mm_mul_ss(_mm_shuffle_ps(on, on, _MM_SHUFFLE(1, 1, 1, 1)), jacDiagInv));
-    // Clamped without a branch: in a shuffled pile whether a row clamps is a coin toss each time,
-    // and a mispredicted branch costs more than the row's arithmetic.
-    const __m128 sum = _mm_add_ss(applied, impulse);
-    const __m128 clamped = _mm_min_ss(_mm_max_ss(sum, lower), upper);
-    const __m128 cut = _mm_cmpneq_ss(clamped, sum);
-    impulse = _mm_or_ps(_mm_and_ps(cut, _mm_sub_ss(clamped, applied)), _mm_andnot_ps(cut, impulse));
-    _mm_store_ss(&c.applied, clamped);
-    const __m128 j = _mm_shuffle_ps(impulse, impulse, _MM_SHUFFLE(0, 0, 0, 0));
-    Apply(a, c.linearA, c.angularA, j);
-    Apply(b, c.linearB, c.angularB, j);
-    const __m128 residual = _mm_mul_ss(impulse, _mm_load_ss(&c.inverseJacDiag));
-    return _mm_mul_ss(residual, residual);
+// Fisher-Yates over order[0, count), from a 32-bit linear congruential generator whose high bits
+// pick the swap by a multiplication and a shift, with no division on the way. The generator's
+// state carries on from shuffle to shuffle, so the same pile is solved in the same orders.
+void Shuffle(unsigned long& seed, int* order, int count) {
+    auto state = static_cast<std::uint32_t>(seed);
+    for (int j = 1; j < count; ++j) {
+        state = state * 1664525u + 1013904223u;
+        const auto swap = static_cast<int>((std::uint64_t{state} * static_cast<std::uint32_t>(j + 1)) >> 32);
+        std::swap(order[j], order[swap]);
+    }
+    seed = state;
 }
-
-// std::max(residual, row) in lane 0: maxss keeps its second operand when the first is not larger.
-inline __m128 Larger(__m128 residual, __m128 row) { return _mm_max_ss(row, residual); }
 
 // Bullet applies an impulse j of a row to a body as j x normal x inverse mass x linear factor and
 // j x angular component x angular factor; with the factors multiplied in first the result is the
@@ -106,18 +112,28 @@ inline __attribute__((always_inline)) void StoreRowSide(float* linear, float* an
 
 MedalConstraintSolver::MedalConstraintSolver(const PhysicsSettings& settings) : settings_(settings) {}
 
+void MedalConstraintSolver::prepareSolve(int numBodies, int numManifolds) {
+    // Rounded up to a power of two, the room grows as seldom as Bullet's own array of manifolds.
+    // Untouched room costs address space only.
+    const std::size_t points = std::bit_ceil(static_cast<std::size_t>(std::max(numManifolds, 1))) * MANIFOLD_CACHE_SIZE;
+    for (std::vector<Row>* rows : {&contacts_, &pushRows_}) rows->reserve(points);
+    // A point of a smaller manifold has two friction rows; the four points of a face patch three.
+    frictions_.reserve(2 * points);
+    sources_.reserve(points);
+    patches_.reserve(points);
+    contactOrder_.reserve(points);
+    patchOrder_.reserve(points);
+    // The island's bodies and Bullet's shared fixed body.
+    velocities_.reserve(std::bit_ceil(static_cast<std::size_t>(numBodies) + 1));
+}
+
 bool MedalConstraintSolver::NeedsBulletRows(btPersistentManifold** manifolds, int numManifolds,
                                             const btContactSolverInfo& info) const {
     if (m_tmpSolverNonContactConstraintPool.size() > 0 || !(info.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) ||
         (info.m_solverMode & SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) {
         return true;
     }
-    const int ahead = settings_.fetchAhead;
     for (int i = 0; i < numManifolds; ++i) {
-        if (i + ahead < numManifolds) {
-            FetchManifoldTail(manifolds[i + ahead]);
-            FetchPointFrictions(manifolds[i + ahead]);
-        }
         for (int j = 0; j < manifolds[i]->getNumContacts(); ++j) {
             const btManifoldPoint& cp = manifolds[i]->getContactPoint(j);
             if (cp.m_combinedRollingFriction > 0 || cp.m_combinedSpinningFriction > 0) return true;
@@ -137,23 +153,7 @@ void MedalConstraintSolver::convertContacts(btPersistentManifold** manifolds, in
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, info);
         return;
     }
-    // The bodies of a manifold are read from its tail, which has to arrive first. A row is set up
-    // from nearly every field of its point, and the first of them read, the distance, is on the
-    // point's second line.
-    const int far = 2 * settings_.fetchAhead, near = settings_.fetchAhead;
-    for (int i = 0; i < numManifolds; ++i) {
-        if (i + far < numManifolds) {
-            FetchManifold(manifolds[i + far]);
-            // The contact processing threshold, which ConvertManifold reads, lies next to the
-            // companion numbers, past the tail.
-            Fetch(&manifolds[i + far]->m_companionIdA);
-        }
-        if (i + near < numManifolds) {
-            Fetch(manifolds[i + near]->getBody0());
-            Fetch(manifolds[i + near]->getBody1());
-        }
-        ConvertManifold(*manifolds[i], info);
-    }
+    for (int i = 0; i < numManifolds; ++i) ConvertManifold(*manifolds[i], info);
 }
 
 void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, const btContactSolverInfo& info) {
@@ -181,7 +181,7 @@ void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, cons
     auto point = [this](int row) -> btManifoldPoint& { return *sources_[row].point; };
     // Fewer than four points are a rim on a face or on a rim, or a face reaching over another's
     // edge. Each point keeps its own friction there, as in Bullet: with patches on three points
-    // the played table of the pusher tests had a medal sink 2.9 mm into its top.
+    // a medal on the played table sank millimetres into its top (bench/NOTES.md).
     if (count < 4) {
         for (int k = firstContact; k < firstContact + count; ++k) {
             btManifoldPoint& cp = point(k);
@@ -313,14 +313,12 @@ void MedalConstraintSolver::SolveSplitImpulse(const btContactSolverInfo& info) {
     PackVelocities(true);
     // An iteration that moves nothing leaves the next one nothing to do: Bullet's early stop
     // saves time without changing the result.
-    const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
-        __m128 residual = _mm_setzero_ps();
+        float residual = 0;
         for (Row& c : pushRows_) {
-            residual = Larger(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c,
-                                                 _mm_load_ss(&c.limit), infinity));
+            residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.limit, SIMD_INFINITY));
         }
-        if (_mm_cvtss_f32(residual) <= info.m_leastSquaresResidualThreshold) break;
+        if (residual <= info.m_leastSquaresResidualThreshold) break;
     }
     UnpackVelocities(true);
 }
@@ -344,34 +342,16 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
     const int contacts = static_cast<int>(contacts_.size());
     const int patchCount = static_cast<int>(patches_.size());
     if ((info.m_solverMode & SOLVER_RANDMIZE_ORDER) && contacts > 0) {
-        shuffle_(m_btSeed2, contactOrder_.data(), contacts);
-        shuffle_(m_btSeed2, patchOrder_.data(), patchCount);
+        Shuffle(m_btSeed2, contactOrder_.data(), contacts);
+        Shuffle(m_btSeed2, patchOrder_.data(), patchCount);
     }
-    __m128 residual = _mm_setzero_ps();
-    const __m128 infinity = _mm_set_ss(SIMD_INFINITY);
-    const int* order = contactOrder_.data();
-    const int ahead = settings_.solverPrefetchDistance;
+    float residual = 0;
     for (int j = 0; j < contacts; ++j) {
-        if (j + ahead < contacts) FetchRows(&contacts_[order[j + ahead]], 1);
-        if (j + ahead / 2 < contacts) {
-            const Row& next = contacts_[order[j + ahead / 2]];
-            Fetch(&velocities_[next.bodyA]);
-            Fetch(&velocities_[next.bodyB]);
-        }
-        Row& c = contacts_[order[j]];
-        residual = Larger(residual,
-                          SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, _mm_load_ss(&c.limit), infinity));
+        Row& c = contacts_[contactOrder_[j]];
+        residual = std::max(residual, SolveRow(velocities_[c.bodyA], velocities_[c.bodyB], c, c.limit, SIMD_INFINITY));
     }
-    const int* patchOrder = patchOrder_.data();
     for (int j = 0; j < patchCount; ++j) {
-        if (j + ahead < patchCount) {
-            // The patch's two rows along the surface, which every patch has. Its twist row as well
-            // measured 1.3 % slower at 1200 medals: the requests crowd out those the rows wait on.
-            const Patch& next = patches_[patchOrder[j + ahead]];
-            FetchRows(&frictions_[next.firstFriction], 2);
-            Fetch(&contacts_[next.firstContact]);
-        }
-        const Patch& p = patches_[patchOrder[j]];
+        const Patch& p = patches_[patchOrder_[j]];
         float normal = 0;
         for (int k = p.firstContact; k < p.firstContact + p.contactCount; ++k) normal += contacts_[k].applied;
         if (!(normal > 0)) continue;
@@ -379,11 +359,11 @@ float MedalConstraintSolver::SolveIteration(const btContactSolverInfo& info) {
         Velocity& a = velocities_[rows[0].bodyA];
         Velocity& b = velocities_[rows[0].bodyB];
         for (int k = 0; k < p.frictionCount; ++k) {
-            float limit = rows[k].limit * normal;
-            residual = Larger(residual, SolveRow(a, b, rows[k], _mm_set_ss(-limit), _mm_set_ss(limit)));
+            const float limit = rows[k].limit * normal;
+            residual = std::max(residual, SolveRow(a, b, rows[k], -limit, limit));
         }
     }
-    return _mm_cvtss_f32(residual);
+    return residual;
 }
 
 btScalar MedalConstraintSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,

@@ -3,14 +3,13 @@
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
-#include "platform/physics/SolverShuffle.h"
 
 namespace medal {
 
 struct PhysicsSettings;
 
 // Bullet's sequential-impulse solver with patch friction on face contacts and its row iteration
-// in SSE over a compact copy of the rows. Bullet gives every contact point a normal row and two
+// over a compact copy of the rows. Bullet gives every contact point a normal row and two
 // friction rows: twelve rows for a medal lying on another or on the table. A manifold of four
 // points (a face on a face) keeps its normal rows but shares one friction patch: two friction rows
 // at the centre of its points and a twist row about their mean normal, all limited by the sum of
@@ -27,6 +26,11 @@ struct PhysicsSettings;
 class MedalConstraintSolver : public btSequentialImpulseConstraintSolver {
 public:
     explicit MedalConstraintSolver(const PhysicsSettings& settings);
+
+    // Called once a substep with the world's counts, before any island is solved: the copies are
+    // given room for every point the world's manifolds could hold, so that an island larger than
+    // any before does not allocate in the middle of a step.
+    void prepareSolve(int numBodies, int numManifolds) override;
 
     // A row as the iterations read it: Bullet's directions with the scalars in their fourth lanes,
     // and the velocity change per unit impulse on each body (Bullet's inverse mass and linear
@@ -114,7 +118,6 @@ private:
     std::vector<int> patchOrder_;
     // Where Bullet's setup writes the row being packed.
     btSolverConstraint scratch_;
-    SolverShuffle shuffle_;
 };
 
 }  // namespace medal

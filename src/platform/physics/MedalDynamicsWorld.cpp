@@ -3,10 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
-#include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-#include <LinearMath/btQuickprof.h>
 
 #include "platform/physics/MedalContactAlgorithm.h"
 #include "platform/physics/MedalDispatcher.h"
@@ -20,6 +17,9 @@ constexpr int kShortenRetries = 3;
 // A turn smaller than this (rad) in a substep moves no rim by a threshold's worth: 0.05 rad is
 // 2.3 mm at a medal's rim, and a medal at rest turns less than 0.01.
 constexpr btScalar kStillAngle = btScalar(0.05);
+// Fast medals (and their swept contacts) the arrays have room for from the start: a burst of shots
+// or a pour from the hopper. A substep with more than any before would otherwise allocate.
+constexpr int kFastRoom = 64;
 
 // Fast as Bullet's sweep counts it (moving more than its threshold in the substep), but by the
 // motion before the solver and with the rim's turn counted: a medal landing on its rim keeps its
@@ -49,39 +49,16 @@ MedalDynamicsWorld::MedalDynamicsWorld(MedalDispatcher* dispatcher, btBroadphase
                                        btConstraintSolver* solver, btCollisionConfiguration* configuration,
                                        const PhysicsSettings& settings)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), settings_(settings),
-      dispatcher_(*dispatcher), islands_(settings, *dispatcher) {}
+      dispatcher_(*dispatcher) {
+    m_predictiveManifolds.reserve(kFastRoom);
+    fast_.reserve(kFastRoom);
+    manifolds_.reserve(kFastRoom);
+}
 
 void MedalDynamicsWorld::KeepMoving(btRigidBody& body) {
     if (m_nonStaticRigidBodies.findLinearSearch(&body) == m_nonStaticRigidBodies.size()) {
         m_nonStaticRigidBodies.push_back(&body);
     }
-}
-
-bool MedalDynamicsWorld::OwnIslands() const {
-    return !getDispatchInfo().m_deterministicOverlappingPairs && m_islandManager->getSplitIslands();
-}
-
-void MedalDynamicsWorld::calculateSimulationIslands() {
-    if (!OwnIslands()) {
-        btDiscreteDynamicsWorld::calculateSimulationIslands();
-        return;
-    }
-    BT_PROFILE("calculateSimulationIslands");
-    islands_.Find(*this, m_predictiveManifolds.size() ? &m_predictiveManifolds[0] : nullptr,
-                  m_predictiveManifolds.size(), m_constraints.size() ? &m_constraints[0] : nullptr,
-                  m_constraints.size());
-}
-
-void MedalDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
-    if (!OwnIslands()) {
-        btDiscreteDynamicsWorld::solveConstraints(info);
-        return;
-    }
-    BT_PROFILE("solveConstraints");
-    m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
-    islands_.Solve(*this, *m_constraintSolver, info, m_constraints.size() ? &m_constraints[0] : nullptr,
-                   m_constraints.size(), m_debugDrawer);
-    m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 
 void MedalDynamicsWorld::createPredictiveContacts(btScalar timeStep) {

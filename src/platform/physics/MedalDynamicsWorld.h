@@ -5,7 +5,6 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "platform/physics/BodySet.h"
-#include "platform/physics/MedalIslands.h"
 
 class btBroadphaseInterface;
 
@@ -14,9 +13,7 @@ namespace medal {
 struct PhysicsSettings;
 class MedalDispatcher;
 
-// Bullet's dynamics world with three changes to the substep.
-// Its simulation islands are found and solved by MedalIslands, which gives the solver what
-// Bullet's island manager would, over passes that wait less on memory.
+// Bullet's dynamics world with two changes to the substep.
 // The contact manifolds of its continuous collision are kept in an array that keeps its capacity
 // from substep to substep. Bullet empties that array by freeing it, and a single medal fast
 // enough to be swept then costs a heap allocation every substep.
@@ -26,11 +23,8 @@ class MedalDispatcher;
 // spins flat, and the solver, converging over few iterations, leaves its far rim still falling,
 // millimetres into the face it lands on. Uses the bodies' userIndex2 while it integrates. The
 // manifolds it checks are those of the fast bodies, found among the dispatcher's entries, which
-// name each manifold's bodies and whether it may hold points: in a large pile most manifolds are
-// frozen medals', spread over memory far beyond the cache. On the 1200-medal table bench a pass
-// reading every manifold took 1.4-1.5 ms a step. Asking the broadphase instead, for each fast
-// body's neighbours and their pairs, walks its tree and hash table, which the pile spreads over
-// ever more memory: at 1200 medals that took 19 times its time at 300 for 4.7 times the fast bodies.
+// name each manifold's bodies and whether it may hold points, so that the manifolds of a pile's
+// still medals are not read at all.
 class MedalDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     MedalDynamicsWorld(MedalDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -40,10 +34,7 @@ public:
     // kinematic and has been made dynamic is added to them here (once).
     void KeepMoving(btRigidBody& body);
 
-    void solveConstraints(btContactSolverInfo& info) override;
-
 protected:
-    void calculateSimulationIslands() override;
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
 
@@ -63,16 +54,12 @@ private:
     // manifolds_.
     void CollectFastManifolds();
     void Shorten(Fast& fast, const btCollisionObject& other, btScalar timeStep);
-    // Bullet's deterministic pair order and a world that solves all in one group keep Bullet's
-    // own island passes.
-    bool OwnIslands() const;
 
     const PhysicsSettings& settings_;
     MedalDispatcher& dispatcher_;
     std::vector<Fast> fast_;
     BodySet fastBodies_;
     btManifoldArray manifolds_;
-    MedalIslands islands_;
 };
 
 }  // namespace medal

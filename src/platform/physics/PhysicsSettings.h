@@ -16,11 +16,6 @@ struct PhysicsSettings {
     // Sequential-impulse iterations per substep. With four stable contact points per resting
     // pair and warm starting, 10 converge a four-layer pile; fewer let stacks sag.
     int solverIterations = 10;
-    // How many rows (or friction patches) ahead of the one being solved the iterations fetch the
-    // memory of: shuffled, the next rows are all over the copy and the processor cannot guess them.
-    // Fetching the contact rows 8 ahead raised rt_quiet of the table by 2.5 %; fetching the patches
-    // 4 instead of 8 ahead measured the same.
-    int solverPrefetchDistance = 8;
     // Share of last substep's contact impulses the solver starts from. Bullet's 0.85 throws away
     // part of what holds a stack up at every substep, and tall stacks sag and tip.
     float warmstartingFactor = 1.0f;
@@ -42,9 +37,8 @@ struct PhysicsSettings {
     bool twoFrictionDirections = true;
     // A face lying on a face has one friction patch (see MedalConstraintSolver); the twist it
     // holds is friction x normal impulse x this factor x the mean distance of the contact points
-    // from their centre. 0.67 is the factor of a disc pressed evenly with the points on its rim.
-    // Against 1 (the twist that friction at each point held) it measured stiller piles on the
-    // table bench over five scenarios (99.4 against 98.0 % still) and less overlap at 1200 medals.
+    // from their centre. 0.67 is the factor of a disc pressed evenly with the points on its rim;
+    // it rests piles stiller than 1, the twist that friction at each point held (bench/NOTES.md).
     float twistRadiusFactor = 0.67f;
 
     // Angular damping of dynamic bodies (fraction of the spin lost per second). A medal leaning
@@ -75,10 +69,10 @@ struct PhysicsSettings {
     // wake speeds are higher than the sleep speeds; without that gap a pile keeps waking itself.
     float sleepLinearSpeed = 0.03f;
     float sleepAngularSpeed = 1.0f;
-    // Every medal the shelf or a neighbour wakes stays awake at least this long, and with the shelf
-    // stroking most of the awake pile was medals already still and waiting it out: 0.5 s kept 67 %
-    // of a 300-medal pile awake, 0.2 s 30 % (rt_quiet 3.9 -> 6.5) at the same stillness and overlap.
-    // 0.1 s freezes medals between two pushes of a row and lost one through the shelf.
+    // Every medal the shelf or a neighbour wakes stays awake at least this long. With the shelf
+    // stroking, a longer delay leaves most of the awake pile medals that are already still and only
+    // wait it out; a shorter one freezes medals between two pushes of a row, and one was lost
+    // through the shelf (bench/NOTES.md).
     float sleepDelay = 0.2f;
     float wakeLinearSpeed = 0.1f;
     float wakeAngularSpeed = 3.0f;
@@ -107,25 +101,6 @@ struct PhysicsSettings {
     // The separating axis of a face is preferred over another axis that separates by at most this
     // much more (m), so a resting medal keeps the same reference face from step to step.
     float faceAxisBias = 0.0005f;
-
-    // Passes over every pair or manifold of the world (the narrowphase, MedalIslands' union over the
-    // pairs and walk over the manifolds' entries, contact sleeping, the solver's conversion of
-    // manifolds to rows) ask the memory for the items this many places ahead of the one they are
-    // at, and the conversion for what its items point to twice as far ahead. The narrowphase first
-    // lists the pairs it will process, asking for a pair's proxies two steps of this many pairs
-    // ahead and its bodies' state one, then asks for a listed pair's proxies three steps ahead in
-    // the list, its algorithm and bodies two and its manifolds one. Contact sleeping counts its
-    // steps in its list of the manifolds that may hold points.
-    // A medal pair's narrowphase takes about as long as a fetch from memory. On the 1200-medal
-    // table bench 4 cut ms/step by 9 % (six runs of three seeds against unchanged code at the same
-    // time on the next core) with the same pile; at 300 medals, whose pile fits the cache, it
-    // changes nothing. 8 measured no different; also fetching the bodies' first 448 bytes in the
-    // pair loop, or the bodies and proxies ahead of Bullet's box update, lost what it gained. In
-    // the solver's conversion, fetching each manifold's points and bodies ahead cut 1200's ms/step
-    // by 7 % (three seeds against unchanged code at the same time on the next core), at 300 no
-    // change. Counting the narrowphase's steps in its list of processed pairs rather than in all
-    // pairs cut ms/step by 3 % at 1200 and 4 % at 300.
-    int fetchAhead = 4;
 
     // Pool sizes (objects) for contact manifolds and pair algorithms. Bullet's 4096 overflow at
     // about 1000 medals and then every new contact pair allocates from the heap.

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/CompoundContactAlgorithm.h"
 #include "platform/physics/ContactSleeping.h"
-#include "platform/physics/HugePages.h"
-#include "platform/physics/MedalBroadphase.h"
 #include "platform/physics/MedalCollision.h"
 #include "platform/physics/MedalConstraintSolver.h"
 #include "platform/physics/MedalDispatcher.h"
@@ -18,29 +15,11 @@ namespace medal {
 
 namespace {
 
-// Bullet's pool gives each manifold 880 bytes, so the fields after its points that every pass over
-// the manifolds reads (its bodies, point count and breaking distance, 24 bytes) begin at another
-// place in a cache line from one manifold to the next and lie across two lines for many. In slots
-// rounded up to whole lines (896 bytes) they begin at the same place in every manifold, and in one
-// line for all of them when the pool begins 0, 16 or 32 bytes into a line, as Bullet's 16-byte
-// aligned allocation of it does here: each pass's request for those bytes (FetchManifoldTail)
-// then reaches one line of each manifold, not two.
-std::unique_ptr<btPoolAllocator> ManifoldPool(const PhysicsSettings& s) {
-    constexpr int kLine = 64;
-    const int slot = (static_cast<int>(sizeof(btPersistentManifold)) + kLine - 1) / kLine * kLine;
-    return std::make_unique<btPoolAllocator>(slot, s.manifoldPoolSize);
-}
-
-btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s, btPoolAllocator* manifoldPool) {
+btDefaultCollisionConstructionInfo PoolSizes(const PhysicsSettings& s) {
     btDefaultCollisionConstructionInfo info;
-    info.m_persistentManifoldPool = manifoldPool;
+    info.m_defaultMaxPersistentManifoldPoolSize = s.manifoldPoolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = s.algorithmPoolSize;
     return info;
-}
-
-void BackPoolWithHugePages(btPoolAllocator& pool) {
-    BackWithHugePages(pool.getPoolAddress(),
-                      static_cast<std::size_t>(pool.getMaxCount()) * static_cast<std::size_t>(pool.getElementSize()));
 }
 
 btTransform Between(const btTransform& a, const btTransform& b, btScalar f) {
@@ -51,18 +30,15 @@ btTransform Between(const btTransform& a, const btTransform& b, btScalar f) {
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings),
-      manifoldPool_(ManifoldPool(settings_)),
-      config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_, manifoldPool_.get()))),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes(settings_))),
       sleeping_(std::make_unique<ContactSleeping>(settings_)),
-      dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), settings_, *sleeping_)),
-      broadphase_(std::make_unique<MedalBroadphase>()),
+      dispatcher_(std::make_unique<MedalDispatcher>(config_.get(), *sleeping_)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<MedalConstraintSolver>(settings_)),
       world_(std::make_unique<MedalDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get(),
                                                    settings_)),
       medalCollision_(std::make_unique<MedalCollision>(settings_)) {
     settings_.ApplyTo(*world_, *dispatcher_);
-    BackPoolWithHugePages(*config_->getPersistentManifoldPool());
-    BackPoolWithHugePages(*config_->getCollisionAlgorithmPool());
     medalCollision_->Register(*dispatcher_, *config_);
     CompoundContactAlgorithm::Register(*dispatcher_);
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), -1);

@@ -10,7 +10,6 @@
 #include "platform/physics/TriggerTracker.h"
 
 class btDefaultCollisionConfiguration;
-class btPoolAllocator;
 class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -118,8 +117,6 @@ private:
     void RemoveListed(const btRigidBody& body);
 
     PhysicsSettings settings_;
-    // The contact manifolds, one to a slot of whole cache lines (see PhysicsWorld.cpp).
-    std::unique_ptr<btPoolAllocator> manifoldPool_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<ContactSleeping> sleeping_;
     std::unique_ptr<MedalDispatcher> dispatcher_;

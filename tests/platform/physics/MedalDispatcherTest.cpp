@@ -29,7 +29,7 @@ void PrintTo(const Pile& p, std::ostream* os) { *os << p.name; }
 class DropWorld {
 public:
     DropWorld(const Pile& pile, bool ours)
-        : dispatcher_(ours ? std::make_unique<MedalDispatcher>(&config_, settings_, sleeping_)
+        : dispatcher_(ours ? std::make_unique<MedalDispatcher>(&config_, sleeping_)
                            : std::make_unique<btCollisionDispatcher>(&config_)),
           medals_(settings_),
           world_(dispatcher_.get(), &broadphase_, &solver_, &config_) {
@@ -146,7 +146,7 @@ TEST_P(MedalDispatch, MovesEveryBodyExactlyAsBulletsDispatcherDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Piles, MedalDispatch,
     ::testing::Values(Pile{"OneMedalOnTheBox", 1, false, 0},
-                      Pile{"FewerPairsThanItReadsAhead", 3, false, 0},
+                      Pile{"AFewMedals", 3, false, 0},
                       Pile{"AHeap", 40, false, 0},
                       Pile{"AHeapWithSortedPairs", 40, true, 0},
                       Pile{"AHeapHalfFrozen", 40, false, 20}),

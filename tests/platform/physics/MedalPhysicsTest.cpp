@@ -223,6 +223,41 @@ TEST(MedalPile, ASleepingPileWakesWhenAMedalLandsOnIt) {
     EXPECT_GT(landing.position().y, 2.0075f + 0.016f + 0.012f) << "it lies on the pile, not in it";
 }
 
+// Forty medals tumbling onto each other, tilted and spinning: the solver shuffles its rows, and
+// the pile it builds must depend on nothing but the start (not on where the bodies lie in
+// memory), or a replay or a saved table would not come out as it went.
+void TumbleHeap(Scene& s, TableFixture& t) {
+    for (int i = 0; i < 40; ++i) {
+        const float x = -0.12f + 0.03f * static_cast<float>(i % 9), z = -0.1f + 0.025f * static_cast<float>(i % 7);
+        t.AddMedal(s, {x, 2.03f + 0.02f * static_cast<float>(i), z}, AngleAxis(static_cast<float>(i * 37 % 80), {1, 0, 1}),
+                   {0.0f, -0.5f, 0.0f});
+    }
+}
+
+TEST(MedalPile, ATumblingHeapFallsTheSameEveryTimeAndComesToRest) {
+    std::vector<Vec3> first;
+    std::vector<Quat> firstTurn;
+    for (int run = 0; run < 2; ++run) {
+        // The second run's bodies are allocated after the first's are freed, elsewhere in memory.
+        std::vector<int> spacer(run * 1000 + 1);
+        TableFixture table(TumbleHeap);
+        table.Seconds(4.0f);
+        for (std::size_t i = 0; i < table.medals.size(); ++i) {
+            const Rigidbody& m = *table.medals[i];
+            if (run == 0) {
+                first.push_back(m.position());
+                firstTurn.push_back(m.rotation());
+                continue;
+            }
+            EXPECT_EQ(m.position(), first[i]) << "medal " << i;
+            EXPECT_EQ(m.rotation(), firstTurn[i]) << "medal " << i;
+        }
+        EXPECT_TRUE(table.AllStill());
+        EXPECT_LE(table.DeepestOverlap(), kMaxOverlap);
+        for (Rigidbody* m : table.medals) EXPECT_LT(TableFixture::BelowTop(*m), kMaxOverlap);
+    }
+}
+
 // A medal lying flat shares one friction patch with the table; the patch alone has to stop it
 // turning about the vertical, and sliding friction alone has to stop it sliding.
 TEST(MedalFriction, AFlatMedalStopsTurningAndSliding) {
