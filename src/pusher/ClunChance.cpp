@@ -34,14 +34,22 @@ constexpr int kLongFever = 9;    // fever rounds beyond this earn まだ冷め�
 }  // namespace
 
 void ClunChance::Start() {
-    fieldBody->transform().SetRotation(AngleAxis(Random::Range(0.0f, 360.0f), kUp));
     rescue->startPos = ballBody->transform().position();
     rescue->PutAway();
+    // Between chances the table's physics carries none of the dish's bodies.
+    fieldObj->SetActive(false);
 }
 
 int ClunChance::redrops() const { return rescue->stuckRescues + rescue->fallRescues; }
 
 Routine<> ClunChance::StartLottery() {
+    // The dish takes its random angle when it first comes into play: no one sees it before, and
+    // an idle dish draws nothing from the game's random numbers.
+    if (!placed_) {
+        fieldBody->transform().SetRotation(AngleAxis(Random::Range(0.0f, 360.0f), kUp));
+        placed_ = true;
+    }
+    fieldObj->SetActive(true);
     lotteryFlag = true;
     turningDish->StartTurning();
     for (ClunTrigger* pocket : clunTriggers) {
@@ -65,6 +73,7 @@ Routine<> ClunChance::StartLottery() {
 
 void ClunChance::ResetBall() {
     rescue->PutAway();
+    fieldObj->SetActive(false);
     winupText->gameObject().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 namespace medal {
 
 class Camera;
+class GameObject;
 class ClunTrigger;
 class PusherMain;
 class Rigidbody;
@@ -28,6 +29,7 @@ public:
     PusherMain* pusherMain = nullptr;
     SJPCStep* sJPCStep = nullptr;
     Rigidbody* fieldBody = nullptr;
+    GameObject* fieldObj = nullptr;     // the dish and its fence: out of the physics world between chances
     TurningDish* turningDish = nullptr;
     Rigidbody* ballBody = nullptr;
     StuckBallRescue* rescue = nullptr;  // drops the ball again when it lies outside a pocket or jumps off
@@ -55,6 +57,8 @@ private:
     Routine<> SJPCOutcome();
     Routine<> FeverEndOutcome();
     Routine<> EndLottery();
+
+    bool placed_ = false;  // the dish has had its random angle in this visit
 };
 
 }  // namespace medal

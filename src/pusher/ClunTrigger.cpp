@@ -18,15 +18,10 @@ constexpr Color kYellow{0.8f, 0.8f, 0.0f, 1.0f};
 constexpr const char* kWin = "\n<size=37.5%>WIN</size>";
 }  // namespace
 
-void ClunTrigger::Start() {
-    sceneColor_ = oddsText->color;
-    sceneLabel_ = oddsText->str();
-}
-
 void ClunTrigger::OddsChange() {
     if (jackpotPocket()) {
-        oddsText->SetText(sceneLabel_);
-        oddsText->color = sceneColor_;
+        oddsText->SetText(sceneLabel);
+        oddsText->color = sceneColor;
         return;
     }
     const PusherData& pusher = SaveLoad::I()->pusherData;
@@ -41,7 +36,7 @@ void ClunTrigger::OddsChange() {
         case ClunOdds::_25: oddsText->color = kBlue; break;
         case ClunOdds::_50: oddsText->color = kGreen; break;
         case ClunOdds::_75: oddsText->color = kYellow; break;
-        default: oddsText->color = sceneColor_; break;
+        default: oddsText->color = sceneColor; break;
     }
 }
 

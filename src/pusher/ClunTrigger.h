@@ -34,11 +34,9 @@ public:
     // A ball dropped into the pocket.
     void BallIn(GameObject& ball);
 
-    void Start() override;
-
-private:
-    Color sceneColor_{1.0f};
-    std::string sceneLabel_;
+    // The label as the scene wrote it, which the jackpot pockets keep and the 100 pocket's colour.
+    std::string sceneLabel;
+    Color sceneColor{1.0f};
 };
 
 }  // namespace medal

@@ -324,9 +324,9 @@ PocketRingShape Ring() {
     return s;
 }
 
-void BuildFence(Scene& scene, const std::shared_ptr<Material>& look) {
+void BuildFence(Scene& scene, Transform& field, const std::shared_ptr<Material>& look) {
     const ClunLayout& C = kClunLayout;
-    GameObject& fence = scene.CreateObject("ClunFence");
+    GameObject& fence = scene.CreateObject("ClunFence", &field);
     const float radius = C.fenceRadius + C.fenceThickness * 0.5f;
     const float bottom = -C.bowlDepth - C.pocketDepth - C.wallThickness;
     const float height = C.fenceHeight - bottom;
@@ -390,6 +390,8 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
                         jackpot ? kGold : kWhite);
     label.look = Look(FontManager::SamarinType::Default);
     pocket.oddsText = &label;
+    pocket.sceneLabel = sceneLabel;
+    pocket.sceneColor = label.color;
     return pocket;
 }
 
@@ -397,7 +399,9 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     const ClunLayout& C = kClunLayout;
     std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth, C.hubHeight);
     auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
-    GameObject& dish = scene.CreateObject("ClunDish");
+    // The dish and its fence, in the physics world only while a clun chance plays.
+    GameObject& field = scene.CreateObject("ClunField");
+    GameObject& dish = scene.CreateObject("ClunDish", &field.transform());
     dish.layer = Layers::Define("LotteryDish");
     // The fence stands round the lip: the turning dish's triangles need no test against its walls.
     scene.physics().SetLayerCollision(dish.layer, Layers::Define("LotteryRing"), false);
@@ -413,7 +417,7 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     dishBody.SetKinematic(true);
     TurningDish& turning = dish.AddComponent<TurningDish>();
     turning.fieldBody = &dishBody;
-    BuildFence(scene, Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
+    BuildFence(scene, field.transform(), Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
 
     GameObject& ball = scene.CreateObject("LotteryBall");
     ball.tag = "LotteryBall";
@@ -434,6 +438,7 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     ClunChance& clun = holder.AddComponent<ClunChance>();
     clun.pusherMain = &r.main;
     clun.fieldBody = &dishBody;
+    clun.fieldObj = &field;
     clun.turningDish = &turning;
     clun.ballBody = &ballBody;
     clun.rescue = &rescue;

@@ -94,6 +94,9 @@ TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
     EXPECT_TRUE(pocket.sensor->closed());
     EXPECT_FALSE(pocket.oddsText->gameObject().activeSelf());
     EXPECT_EQ(PocketOf(Odds::_50).oddsText->str(), "50\n<size=37.5%>WIN</size>");
+    // The jackpot pockets keep the scene's labels.
+    EXPECT_EQ(PocketOf(Odds::_JPC).oddsText->str(), "JPC");
+    EXPECT_EQ(PocketOf(Odds::_SJPC).oddsText->str(), "SJPC");
     BallInto(PocketOf(Odds::_JPC));
     EXPECT_FALSE(table.pusherData().clunClosePockets[static_cast<std::size_t>(pocket.pocketNo)]);
     ASSERT_TRUE(WaitForTable());

@@ -158,6 +158,7 @@ TEST(PlayedTables, MedalsAtRestLieStillAndDoNotSinkIntoEachOther) {
         SaveFolder folder;
         TableFixture table(folder.path());
         table.pusherData().medalPayout = 80;
+        table.main().eventFlag = true;  // only the pile is played: no slot spin or chance pays into it
         PusherAutoplayer player;
         for (int frame = 0; frame < static_cast<int>(seconds * 30.0f); ++frame) {
             player.Frame();
