@@ -73,6 +73,11 @@ bool PusherAutoplayer::Tap(const char* path) {
 }
 
 void PusherAutoplayer::Frame() {
+    if (const ObjectPooling* pool = ObjectPooling::I()) {
+        long long active = 0;
+        for (const Rigidbody* medal : pool->medalObjList) active += medal->gameObject().activeSelf();
+        payoutWatch_.Sample(active);
+    }
     AutoEntry* autoEntry = AutoEntry::I();
     // A window tween or a click takes a few frames to settle before the next press.
     if (idleFrames_ > 0) {
@@ -205,6 +210,7 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
         ledger.ballsLaid + ledger.ballsPaid - ledger.ballsFront - ledger.ballsSide - ledger.ballsStray - ballsOnTable;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
     ReportEvents(main->tally, report);
+    payoutWatch_.Report(main->tally, save.pusherData, report);
     report["topups"] = topups_;
     report["achievements_granted"] = AchievementManager::I()->grantedCount();
     report["clun_redrops"] = main->clunChance->redrops();

@@ -3,6 +3,7 @@
 
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
+#include "pusher/jackpot/PayoutWatch.h"
 
 namespace medal {
 
@@ -40,6 +41,7 @@ private:
     int haveMedalStart_ = -1;
     int topups_ = 0;
     std::mt19937 random_;
+    PayoutWatch payoutWatch_;
 };
 
 }  // namespace medal

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "pusher/jackpot/JPCTrigger.h"
+#include "pusher/jackpot/JackpotLayout.h"
 
 namespace medal {
 
@@ -16,8 +17,8 @@ namespace {
 constexpr float kMoveSeconds = 0.5f;
 constexpr Vec3 kLarge{1.0f, 1.0f, 1.0f};
 constexpr Vec3 kSmall{0.5f, 0.5f, 1.0f};
-constexpr Vec3 kLow{0.0f, -20.0f, 0.0f};
-constexpr Vec3 kHigh{0.0f, 20.0f, 0.0f};
+constexpr Vec3 kLow{0.0f, -kJackpotScreen.plateShift, 0.0f};
+constexpr Vec3 kHigh{0.0f, kJackpotScreen.plateShift, 0.0f};
 }  // namespace
 
 void JPCCenterUI::OddsUpdate() {

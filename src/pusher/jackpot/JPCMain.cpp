@@ -58,7 +58,6 @@ void Fade(CanvasGroup* group, float alpha, float seconds) {
 }  // namespace
 
 void JPCMain::Start() {
-    ringBody->transform().SetRotation(ringBody->transform().rotation() * AngleAxis(Random::Range(0.0f, 360.0f), kUp));
     startPos = ballBody->transform().position();
     rescue->startPos = startPos;
     rescue->PutAway();
@@ -124,6 +123,9 @@ void JPCMain::ResetAllPockets() {
 Routine<> JPCMain::LotteryStart() {
     // Every jackpot chance brings the rewarded offer back.
     PusherGameRewardAd::activeFlg = true;
+    // Every chance finds the ring at a fresh angle. Drawn here rather than when the scene is
+    // built, so a table that never reaches the ring plays the same draws as before it existed.
+    ringBody->transform().SetRotation(ringBody->transform().rotation() * AngleAxis(Random::Range(0.0f, 360.0f), kUp));
     lotteryType = LotteryType::JPC;
     rotSpeed = 1.0f;
     rotDirection = Random::Range(0, 2) == 1 ? -1.0f : 1.0f;

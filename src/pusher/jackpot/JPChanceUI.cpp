@@ -28,6 +28,10 @@ Routine<> JPChanceUI::StartAnimationPlay() {
     Show(*startText);
     co_await Wait(0.1f);
     Show(*start_sText);
+    // The words announce the chance and then leave the ring to be watched.
+    co_await Wait(START_SECONDS);
+    startText->gameObject().SetActive(false);
+    start_sText->gameObject().SetActive(false);
 }
 
 Routine<> JPChanceUI::JackpotAnimationsPlay(JPType type, int value) {

@@ -12,7 +12,7 @@ class TextEffect;
 // win. Every jackpot chance, the bingo chance and the Orvel chance show their outcomes through it.
 class JPChanceUI : public Component {
 public:
-    static constexpr float JACKPOT_SECONDS = 13.5f;  // how long JackpotAnimationsPlay runs
+    static constexpr float START_SECONDS = 3.0f;  // the start words stay this long
 
     CanvasGroup* canvasGroup = nullptr;  // the jackpot screen
     ParticleEmitter* backEffect = nullptr;
@@ -23,7 +23,7 @@ public:
     TextEffect* jpText = nullptr;
     TextEffect* valueText = nullptr;
 
-    // "JACKPOT CHANCE" and its second line, a tenth of a second apart.
+    // "JACKPOT" and "CHANCE!", a tenth of a second apart, for a few seconds.
     Routine<> StartAnimationPlay();
     // The jackpot screen: congratulations, the title of `type` and the value won. Callers wait
     // for it to finish before they hand the jackpot to the payout.

@@ -107,10 +107,11 @@ struct JackpotScreenLayout {
     Vec2 titleAt{0.0f, 130.0f};
     Vec2 valueAt{0.0f, -120.0f};
     Vec2 centreDisplayAt{0.0f, -430.0f};
+    float plateShift = 45.0f;          // the two plates stand this far above and below the middle
     Vec2 orvelAt{0.0f, 360.0f};
     Vec2 jpValuesAt{180.0f, 470.0f};   // the rotating jackpot display on the pusher screen
-    Vec2 payoutTitleAt{0.0f, 420.0f};
-    Vec2 payoutValueAt{0.0f, 250.0f};
+    Vec2 payoutTitleAt{0.0f, 460.0f};
+    Vec2 payoutValueAt{0.0f, 240.0f};
     Vec2 payoutLeftAt{0.0f, -470.0f};
     // The jackpot hopper over the back of the table, tilting forward to pour onto the shelf.
     Vec3 hopperPivot{0.0f, 2.42f, 0.62f};

@@ -251,8 +251,8 @@ JPCCenterUI& BuildCenterDisplay(GameObject& view, JPCMain& jpc) {
         Words(back.gameObject(), "Title", UiRectSpec::At({-130.0f, 0.0f}, {230.0f, 100.0f}), title, 34.0f, ink, look);
         return Words(back.gameObject(), "Value", UiRectSpec::At({120.0f, 0.0f}, {250.0f, 100.0f}), "", 64.0f, ink, look);
     };
-    centre.silverValueText = &plate("SilverPlate", {0.0f, 20.0f, 0.0f}, 0.5f, "SILVER\nJACKPOT", S::SilverJP, kSilver);
-    centre.goldValueText = &plate("GoldPlate", {0.0f, -20.0f, 0.0f}, 1.0f, "GOLD\nJACKPOT", S::GoldJP, kGold);
+    centre.silverValueText = &plate("SilverPlate", {0.0f, L.plateShift, 0.0f}, 0.5f, "SILVER\nJACKPOT", S::SilverJP, kSilver);
+    centre.goldValueText = &plate("GoldPlate", {0.0f, -L.plateShift, 0.0f}, 1.0f, "GOLD\nJACKPOT", S::GoldJP, kGold);
     centre.goldAnchor = centre.goldValueText->transform().parent();
     centre.silverAnchor = centre.silverValueText->transform().parent();
     centre.OddsUpdate();
@@ -379,7 +379,8 @@ Jackpot& BuildPayout(Scene& scene, GameObject& canvas, const TableChanceRefs& r)
 
     CanvasGroup& overlay = Group(canvas, "JackpotPayout", 1.0f);
     GameObject& o = overlay.gameObject();
-    Jackpot& jackpot = o.AddComponent<Jackpot>();
+    // On an object of its own: the overlay is off between payouts, the payout's routines are not.
+    Jackpot& jackpot = scene.CreateObject("Jackpot").AddComponent<Jackpot>();
     jackpot.pusherMain = &r.main;
     jackpot.cameraController = &r.cameraController;
     jackpot.jpHopperObj = &pivot.transform();
