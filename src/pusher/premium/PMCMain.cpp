@@ -44,13 +44,18 @@ int PMCMain::Medals(Odds odds) {
 }
 
 void PMCMain::Start() {
-    field1Rot = Random::Range(0.0f, kTwoPi);
-    field2Rot_X = Random::Range(0.0f, kTwoPi);
-    field2Rot_Z = Random::Range(0.0f, kTwoPi);
     TiltPlates(kRestTiltZ);
     startPos = ballBody->transform().position();
     rescue->startPos = startPos;
     rescue->PutAway();
+    // The plates leave the physics world between chances, so the idle plates neither burden the
+    // table's steps nor shift its draws.
+    SetPlatesInPlay(false);
+}
+
+void PMCMain::SetPlatesInPlay(bool inPlay) {
+    fieldBody1->gameObject().SetActive(inPlay);
+    fieldBody2->gameObject().SetActive(inPlay);
 }
 
 void PMCMain::TiltPlates(float plate1Z) {
@@ -81,6 +86,15 @@ void PMCMain::LateUpdate() {
 }
 
 Routine<> PMCMain::LotteryStart() {
+    if (!phasesDrawn_) {
+        // Drawn when the plates first come into play rather than at scene start, for the same reason.
+        phasesDrawn_ = true;
+        field1Rot = Random::Range(0.0f, kTwoPi);
+        field2Rot_X = Random::Range(0.0f, kTwoPi);
+        field2Rot_Z = Random::Range(0.0f, kTwoPi);
+    }
+    SetPlatesInPlay(true);
+    TiltPlates(kRunningTiltZ);
     lotteryFlag = true;
     ++pusherMain->tally.premiumChances;
     AchievementManager::I()->GetAchievement(Achievement::プレミアムチャレンジャー);
@@ -164,6 +178,7 @@ void PMCMain::ResetBall() {
     rescue->startPos = startPos;
     rescue->PutAway();
     winupText->gameObject().SetActive(false);
+    SetPlatesInPlay(false);
 }
 
 void PMCMain::ReopenPockets() {

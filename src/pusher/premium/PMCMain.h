@@ -52,10 +52,13 @@ public:
 
 private:
     void TiltPlates(float plate1Z);
+    void SetPlatesInPlay(bool inPlay);
     void ReopenPockets();
     Routine<> NextOutcome();
     Routine<> MedalOutcome(Odds odds);
     Routine<> JackpotOutcome(Odds odds);
+
+    bool phasesDrawn_ = false;
 };
 
 }  // namespace medal
