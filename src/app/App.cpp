@@ -10,7 +10,9 @@
 
 #include "app/SceneRegistry.h"
 #include "app/ResidentObject.h"
+#include "core/StartSetting.h"
 #include "online/CloudApp.h"
+#include "platform/FrameTimes.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -111,6 +113,9 @@ int RunApp(const CommandLine& options) {
         }
         if (autoplayer) autoplayer->Frame();
         engine.RunFrame(delta);
+        // Started past the start scene, whose render size still holds: the first frame has told
+        // the screen's size.
+        if (Time::frameCount() == 1 && firstScene != startIndex) StartSetting::ApplyRenderResolution();
     }
     // Leaving saves as losing focus does.
     engine.SendApplicationFocus(false);
@@ -130,6 +135,12 @@ int RunApp(const CommandLine& options) {
         report["physics_steps"] = engine.physicsSteps();
         report["wall_seconds"] = wall;
         report["realtime_factor"] = wall > 0.0 ? Time::time() / wall : 0.0;
+        if (const FrameTimes* times = backend->frameTimes(); times && times->frames() > 0) {
+            const float median = times->PeriodPercentile(0.5f);
+            report["fps_median"] = median > 0.0f ? 1000.0f / median : 0.0f;
+            report["frame_ms_p99"] = times->PeriodPercentile(0.99f);
+            report["frames_over_budget"] = times->framesOverBudget();
+        }
         if (autoplayer) autoplayer->Report(report);
         std::cout << report.dump() << std::endl;
     }

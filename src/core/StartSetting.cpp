@@ -21,13 +21,16 @@ constexpr float kMaxRenderHeight = 1024.0f;
 
 void StartSetting::Start() { StartRoutine(Setting()); }
 
+void StartSetting::ApplyRenderResolution() {
+    if (Screen::height() <= 0) return;
+    const float s = std::min(kMaxRenderHeight / static_cast<float>(Screen::height()), 1.0f);
+    Screen::SetResolution(static_cast<int>(s * static_cast<float>(Screen::width())),
+                          static_cast<int>(s * static_cast<float>(Screen::height())));
+}
+
 Routine<> StartSetting::Setting() {
     Engine::current().targetFrameRate = kStartFrameRate;
-    if (Screen::height() > 0) {
-        const float s = std::min(kMaxRenderHeight / static_cast<float>(Screen::height()), 1.0f);
-        Screen::SetResolution(static_cast<int>(s * static_cast<float>(Screen::width())),
-                              static_cast<int>(s * static_cast<float>(Screen::height())));
-    }
+    ApplyRenderResolution();
     co_await Wait(kStartWait);
     SaveLoad* save = SaveLoad::I();
     co_await WaitUntil([save] { return save->allLoadFlag; });

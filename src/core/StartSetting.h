@@ -12,6 +12,9 @@ public:
     SubscribeUserName* subscribeUserName = nullptr;
 
     void Start() override;
+    // The render size of this screen: at most 1024 pixels tall, the width scaled alike. A run
+    // started past the start scene asks for it once the screen's size is known.
+    static void ApplyRenderResolution();
 
 private:
     Routine<> Setting();

@@ -3,6 +3,7 @@
 
 namespace medal {
 
+class FrameTimes;
 class SceneManager;
 
 // What the window and the operating system told the app since the last frame.
@@ -25,6 +26,8 @@ public:
     virtual void EndFrame(int targetFrameRate) = 0;
     // Writes the last rendered frame; false with a reason when there is none to write.
     virtual bool SaveScreenshot(const std::string& pngPath, std::string& error) = 0;
+    // How long the frames took, where they are drawn and paced; none headless.
+    virtual const FrameTimes* frameTimes() const { return nullptr; }
 };
 
 }  // namespace medal

@@ -51,6 +51,12 @@ void Engine::FixedSteps(float scaledDelta) {
     }
 }
 
+float Engine::SimulatedDelta(float realDelta) const {
+    float limit = maximumDeltaTime;
+    if (targetFrameRate > 0) limit = std::min(limit, CATCH_UP_FRAMES / static_cast<float>(targetFrameRate));
+    return std::min(realDelta, limit);
+}
+
 void Engine::RunFrame(float realDelta) {
     const AppEvents events = backend_.PollEvents();
     if (events.focusGained) SendApplicationFocus(true);
@@ -63,7 +69,7 @@ void Engine::RunFrame(float realDelta) {
         s.RunStarts();
     });
 
-    const float scaled = std::min(realDelta, maximumDeltaTime) * Time::timeScale();
+    const float scaled = SimulatedDelta(realDelta) * Time::timeScale();
     Time::unscaledDeltaTime_ = realDelta;
     Time::deltaTime_ = scaled;
     Time::time_ += scaled;

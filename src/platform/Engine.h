@@ -22,8 +22,14 @@ public:
     Backend& backend() { return backend_; }
 
     int targetFrameRate = 30;
-    // Longest stretch of game time one frame may simulate, so a stall does not snowball.
+    // Longest stretch of time one frame may simulate, so a stall does not snowball.
     float maximumDeltaTime = 1.0f / 3.0f;
+    // With a target frame rate, a late frame catches up at most this many frames' time: the
+    // physics steps it adds cannot make the next frame late as well. The game's clock then runs
+    // a little behind the wall clock until the frames fit again.
+    static constexpr float CATCH_UP_FRAMES = 2.0f;
+    // The time one frame of `realDelta` seconds simulates, before the time scale.
+    float SimulatedDelta(float realDelta) const;
 
     // Runs one frame that lasted `realDelta` seconds of wall time.
     void RunFrame(float realDelta);

@@ -1,5 +1,6 @@
 #include "pusher/PusherScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +30,7 @@
 #include "pusher/BallColliderChanger.h"
 #include "pusher/BallRailRenderer.h"
 #include "pusher/CabinetArt.h"
+#include "pusher/CabinetLights.h"
 #include "pusher/CameraController.h"
 #include "pusher/Checker.h"
 #include "pusher/ClunStep.h"
@@ -55,24 +58,31 @@ namespace {
 
 // The pusher screen, in design units (720 x 1280, origin bottom-left).
 struct ScreenLayout {
+    // The cabinet's lower front, where a press shoots: the lacquered panel with its trim.
     Vec2 shotAreaSize{720.0f, 300.0f};  // along the bottom edge
-    Color shotAreaColor{0.6f, 0.8f, 1.0f, 0.06f};
+    Color shotAreaColor{1.0f, 1.0f, 1.0f, 1.0f};
     const char* shotAreaLabel = "長押しでメダル発射";
-    float shotAreaLabelSize = 26.0f;
-    Color labelColor{1.0f, 1.0f, 1.0f, 0.55f};
+    Vec2 shotLabelPosition{0.0f, 34.0f};  // from the panel's centre
+    Vec2 shotLabelSize{420.0f, 50.0f};
+    float shotAreaLabelSize = 30.0f;
+    Color shotLabelColor{0.75f, 0.9f, 1.0f, 0.9f};
+    Color labelColor{1.0f, 1.0f, 1.0f, 0.7f};
 
     Vec2 walletPosition{14.0f, -14.0f};  // from the top-left corner
-    Vec2 walletSize{300.0f, 56.0f};
-    Color panelColor{0.04f, 0.03f, 0.1f, 0.75f};
-    float walletFontSize = 36.0f;
+    Vec2 walletSize{310.0f, 64.0f};
+    Color panelColor{1.0f, 1.0f, 1.0f, 1.0f};  // the panels' picture in its own colours
+    float walletIcon = 44.0f;
+    float walletFontSize = 40.0f;
     Color walletColor{1.0f, 0.85f, 0.3f, 1.0f};
 
-    float gaugeY = -118.0f;
-    Vec2 gaugeSize{360.0f, 12.0f};
-    Color gaugeBack{0.1f, 0.08f, 0.16f, 0.85f};
+    float gaugeY = -134.0f;
+    Vec2 gaugeSize{380.0f, 26.0f};
+    float gaugeInset = 6.0f;
+    Color gaugeBack{1.0f, 1.0f, 1.0f, 0.95f};
     Color gaugeFill{1.0f, 0.3f, 0.75f, 1.0f};
     Vec2 clunPosition{-14.0f, -14.0f};  // from the top-right corner
-    float clunLamp = 26.0f;
+    float clunLamp = 34.0f;
+    Color lampOff{0.2f, 0.18f, 0.26f, 1.0f};  // until the table's lamps are set
 
     Vec2 payoutPosition{180.0f, 300.0f};  // from the centre: right of the windmill
     Vec2 payoutSize{260.0f, 80.0f};
@@ -82,9 +92,12 @@ struct ScreenLayout {
     float checkerFontSize = 60.0f;
     const char* checkerText = "CHECKER IN";
 
-    Vec2 autoButtonPosition{-16.0f, 316.0f};  // from the bottom-right corner
-    Vec2 autoButtonSize{170.0f, 72.0f};
-    Color autoButtonColor{0.15f, 0.35f, 0.8f, 1.0f};
+    // AUTO is a round lit button on the cabinet's ledge just above the front panel: inside the
+    // panel it would take presses meant to shoot.
+    Vec2 autoButtonPosition{-76.0f, 376.0f};  // its centre, from the bottom-right corner
+    Vec2 autoButtonSize{120.0f, 120.0f};
+    Color autoButtonColor{0.3f, 0.85f, 1.0f, 1.0f};
+    float autoFontSize = 30.0f;
     Vec2 windowSize{560.0f, 600.0f};
     Color windowColor{0.08f, 0.1f, 0.22f, 0.97f};
     Color filterColor{0.0f, 0.0f, 0.0f, 0.55f};
@@ -97,8 +110,25 @@ struct ScreenLayout {
 constexpr ScreenLayout kScreen;
 
 struct Looks {
-    std::shared_ptr<Material> board, cabinet, backboard, chrome, edge, glass, glow, shelfFace, dark, blades, hub, rail;
+    std::shared_ptr<Material> board, cabinet, backboard, chrome, shelf, edge, glass, glow, shelfFace, dark, blades, hub,
+        rail;
 };
+
+// The bulbs of the light show: rows along the top of both side walls, under the front lip and
+// along the back wall, one every `spacing`.
+struct LightLayout {
+    float bulbRadius = 0.0095f;
+    int bulbRings = 4;      // a few triangles each: the rows hold over a hundred bulbs
+    int bulbSegments = 6;
+    float spacing = 0.05f;
+    float sideHeight = 0.035f;   // above the shelf top, along the side walls' inner top edges
+    float frontDrop = 0.045f;    // below the table top, along the front lip
+    float backHeight = 0.25f;    // above the shelf top, on the back wall
+    Color bulbBase{1.0f, 0.95f, 0.85f, 1.0f};
+    Vec3 effectsEuler{-115.0f, 0.0f, 0.0f};  // sparks and confetti spray up towards the player
+    float confettiSize = 0.016f;  // a piece is a third of a medal across: the table stays in view
+};
+constexpr LightLayout kLights;
 
 Looks MakeLooks(const CabinetArt& art, float tableDepth, float tableWidth) {
     Looks k;
@@ -110,9 +140,15 @@ Looks MakeLooks(const CabinetArt& art, float tableDepth, float tableWidth) {
     k.backboard = Material::Create("Backboard", {1.0f, 1.0f, 1.0f, 1.0f}, 0.1f, 0.75f);
     k.backboard->texture = &art.backboard;
     k.chrome = Material::Create("Chrome", {0.75f, 0.76f, 0.82f, 1.0f}, 1.0f, 0.9f);
+    // Steel plate, not a mirror: a mirror this size shows nothing but the hall's ceiling.
+    k.shelf = Material::Create("ShelfTop", {0.85f, 0.86f, 0.9f, 1.0f}, 0.8f, 0.55f);
+    k.shelf->texture = &art.shelfTop;
+    k.shelf->textureScale = {3.0f, 3.0f};
     k.edge = Material::Create("EdgePlate", {0.55f, 0.36f, 0.1f, 1.0f}, 1.0f, 0.55f);
-    k.glass = Material::Create("Glass", {0.7f, 0.85f, 1.0f, 0.05f}, 0.0f, 0.98f);
-    k.glass->blend = BlendMode::Transparent;
+    // Glass shows only what it mirrors, added over what lies behind it: the hall's tubes glint
+    // across the panes where the view meets them at a slant.
+    k.glass = Material::Create("Glass", {0.01f, 0.012f, 0.015f, 0.6f}, 0.0f, 0.98f);
+    k.glass->blend = BlendMode::Additive;
     k.glow = MaterialManager::I()->fieldFrameMaterial;  // the table frame lights of the options
     k.shelfFace = Material::Create("ShelfFace", {0.9f, 0.7f, 0.2f, 1.0f}, 1.0f, 0.85f);
     k.shelfFace->emissionColor = {1.0f, 0.55f, 0.1f, 1.0f};
@@ -162,7 +198,13 @@ void Glass(Scene& scene, const char* name, const LayoutBox& face, const Vec3& ou
            const PusherLayout& L, bool drawn = true) {
     GameObject& pane = scene.CreateObject(name);
     pane.transform().localPosition = face.centre;
-    if (drawn) pane.AddComponent<MeshRenderer>(MeshFactory::Box(face.size), k.glass).castShadows = false;
+    if (drawn) {
+        pane.AddComponent<MeshRenderer>(MeshFactory::Box(face.size), k.glass).castShadows = false;
+        // A chrome rod along the pane's lower edge, where the medals pass under it.
+        constexpr float kTrim = 0.012f;
+        Visual(scene, "GlassTrim", MeshFactory::Box({std::max(face.size.x, kTrim), kTrim, std::max(face.size.z, kTrim)}),
+               k.chrome, {0.0f, -face.size.y * 0.5f, 0.0f}, &pane.transform());
+    }
     BoxCollider& c = pane.AddComponent<BoxCollider>();
     const Vec3 thick = glm::abs(outward) * (L.slab - L.glassThickness);
     c.size = face.size + thick;
@@ -236,7 +278,7 @@ Pusher& BuildShelf(Scene& scene, const Looks& k, const PusherLayout& L) {
     const float height = L.shelfHeight + L.shelfSkirt;
     const LayoutBox box{{0.0f, L.tableTop + L.shelfHeight - height * 0.5f, L.shelfFrontRestZ + L.shelfDepth * 0.5f},
                         {2.0f * (L.halfWidth - L.shelfSideGap), height, L.shelfDepth}};
-    GameObject& shelf = Solid(scene, "Shelf", box, k.chrome, L.shelfFriction);
+    GameObject& shelf = Solid(scene, "Shelf", box, k.shelf, L.shelfFriction);
     Rigidbody& body = shelf.AddComponent<Rigidbody>();
     body.SetKinematic(true);
     Visual(scene, "ShelfFace", MeshFactory::Box({box.size.x, L.shelfHeight * 0.6f, 0.004f}), k.shelfFace,
@@ -377,6 +419,53 @@ void BuildOutlets(Scene& scene, const Looks& k, const PusherLayout& L) {
     }
 }
 
+CabinetLights& BuildLights(Scene& scene, const PusherLayout& L) {
+    const LightLayout& G = kLights;
+    GameObject& show = scene.CreateObject("CabinetLights");
+    CabinetLights& lights = show.AddComponent<CabinetLights>();
+    for (int p = 0; p < CabinetLights::PHASES; ++p) {
+        auto bulb = Material::Create("Bulb" + std::to_string(p), G.bulbBase, 0.0f, 0.6f);
+        bulb->emissionColor = G.bulbBase;
+        lights.bulbs[static_cast<std::size_t>(p)] = std::move(bulb);
+    }
+    lights.frame = MaterialManager::I()->fieldFrameMaterial;
+    auto mesh = MeshFactory::Sphere(G.bulbRadius, G.bulbRings, G.bulbSegments);
+    int next = 0;
+    auto row = [&](const Vec3& from, const Vec3& to) {
+        const int count = std::max(2, static_cast<int>(glm::length(to - from) / G.spacing) + 1);
+        for (int i = 0; i < count; ++i) {
+            const Vec3 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(count - 1));
+            Visual(scene, "Bulb", mesh, lights.bulbs[static_cast<std::size_t>(next++ % CabinetLights::PHASES)], at,
+                   &show.transform())
+                .GetComponent<MeshRenderer>()
+                ->castShadows = false;
+        }
+    };
+    const float hw = L.halfWidth;
+    const float shelfTop = L.tableTop + L.shelfHeight;
+    // One chase runs round the cabinet: up the left wall, along the back, down the right wall
+    // and back along the front.
+    row({-hw - 0.004f, shelfTop + G.sideHeight, L.sideWallFrontZ}, {-hw - 0.004f, shelfTop + G.sideHeight, L.backWallZ});
+    row({-hw + 0.02f, shelfTop + G.backHeight, L.backWallZ - 0.008f}, {hw - 0.02f, shelfTop + G.backHeight, L.backWallZ - 0.008f});
+    row({hw + 0.004f, shelfTop + G.sideHeight, L.backWallZ}, {hw + 0.004f, shelfTop + G.sideHeight, L.sideWallFrontZ});
+    row({hw, L.tableTop - G.frontDrop, L.frontZ - 0.022f}, {-hw, L.tableTop - G.frontDrop, L.frontZ - 0.022f});
+
+    GameObject& effects = scene.CreateObject("WinEffects", &show.transform());
+    effects.transform().localPosition = {0.0f, L.tableTop + 0.01f, L.frontZ + 0.02f};
+    effects.transform().SetLocalEulerAngles(G.effectsEuler);
+    ParticleEmitter& sparks = effects.AddComponent<ParticleEmitter>();
+    sparks.settings = ParticleEmitter::Sparks();
+    GameObject& confettiObject = scene.CreateObject("Confetti", &show.transform());
+    confettiObject.transform().localPosition = {0.0f, L.tableTop + 0.05f, L.frontZ - 0.05f};
+    confettiObject.transform().SetLocalEulerAngles(G.effectsEuler);
+    ParticleEmitter& confetti = confettiObject.AddComponent<ParticleEmitter>();
+    confetti.settings = ParticleEmitter::Confetti();
+    confetti.settings.startSize = confetti.settings.endSize = G.confettiSize;
+    lights.sparks = &sparks;
+    lights.confetti = &confetti;
+    return lights;
+}
+
 // ---- The pusher screen ----------------------------------------------------------------------
 
 Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::string_view text, float size,
@@ -395,28 +484,36 @@ struct Screen {
     Button* autoButton = nullptr;
 };
 
-Screen BuildScreen(Scene& scene, PMCGauge& gauge, ClunStep& clun) {
+Image& Picture(GameObject& parent, std::string name, const UiRectSpec& rect, const Bitmap& picture, const Color& color) {
+    Image& image = UiFactory::CreateImage(parent, std::move(name), rect, color);
+    image.sprite.texture = &picture;
+    return image;
+}
+
+Screen BuildScreen(Scene& scene, const CabinetArt& art, PMCGauge& gauge, ClunStep& clun) {
     const ScreenLayout& S = kScreen;
     GameObject& canvas = UiFactory::CreateCanvas(scene, "PusherCanvas").gameObject();
     GameObject& root = UiFactory::CreateRect(canvas, "MainScreen", UiRectSpec::Fill()).gameObject();
     Screen screen;
     screen.group = &root.AddComponent<CanvasGroup>();
 
-    screen.shotArea = &UiFactory::CreateImage(root, "ShotMedalArea", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 0.0f}, S.shotAreaSize),
-                                              S.shotAreaColor);
+    screen.shotArea = &Picture(root, "ShotMedalArea", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 0.0f}, S.shotAreaSize),
+                               art.frontPanel, S.shotAreaColor);
     screen.touch = &screen.shotArea->gameObject().AddComponent<TouchArea>();
-    Label(screen.shotArea->gameObject(), "Label", UiRectSpec::Fill(), S.shotAreaLabel, S.shotAreaLabelSize, S.labelColor);
+    Label(screen.shotArea->gameObject(), "Label", UiRectSpec::At(S.shotLabelPosition, S.shotLabelSize), S.shotAreaLabel,
+          S.shotAreaLabelSize, S.shotLabelColor);
 
-    GameObject& wallet = UiFactory::CreateImage(root, "Wallet", UiRectSpec::Pinned({0.0f, 1.0f}, S.walletPosition, S.walletSize),
-                                                S.panelColor).gameObject();
-    Label(wallet, "Label", UiRectSpec::Fill(12.0f), "MEDAL", 26.0f, S.labelColor, TextAnchor::MiddleLeft);
-    Text& walletDigits = Label(wallet, "Count", UiRectSpec::Fill(12.0f), "", S.walletFontSize, S.walletColor,
+    GameObject& wallet = Picture(root, "Wallet", UiRectSpec::Pinned({0.0f, 1.0f}, S.walletPosition, S.walletSize),
+                                 art.hudPanel, S.panelColor).gameObject();
+    Picture(wallet, "Icon", UiRectSpec::Pinned({0.0f, 0.5f}, {12.0f, 0.0f}, Vec2(S.walletIcon)),
+            art.medalIcon, {1.0f, 1.0f, 1.0f, 1.0f}).raycastTarget = false;
+    Text& walletDigits = Label(wallet, "Count", UiRectSpec::Fill(16.0f), "", S.walletFontSize, S.walletColor,
                                TextAnchor::MiddleRight);
     wallet.AddComponent<WalletText>().text = &walletDigits;
 
-    GameObject& gaugeBack = UiFactory::CreateImage(root, "PMCGauge", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.gaugeY}, S.gaugeSize),
-                                                   S.gaugeBack).gameObject();
-    Image& fill = UiFactory::CreateImage(gaugeBack, "Fill", UiRectSpec::Fill(2.0f), S.gaugeFill);
+    GameObject& gaugeBack = Picture(root, "PMCGauge", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.gaugeY}, S.gaugeSize),
+                                    art.hudPanel, S.gaugeBack).gameObject();
+    Image& fill = UiFactory::CreateImage(gaugeBack, "Fill", UiRectSpec::Fill(S.gaugeInset), S.gaugeFill);
     fill.fillMethod = FillMethod::Horizontal;
     gauge.gaugeImage = &fill;
     Label(gaugeBack, "Label", UiRectSpec::At({-S.gaugeSize.x * 0.5f - 60.0f, 0.0f}, {110.0f, 24.0f}), "PREMIUM", 18.0f,
@@ -430,7 +527,7 @@ Screen BuildScreen(Scene& scene, PMCGauge& gauge, ClunStep& clun) {
     for (int i = 0; i < ClunStep::LAMPS; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (S.clunLamp + 8.0f);
         clun.stepImages[static_cast<std::size_t>(i)] =
-            &UiFactory::CreateImage(clunRow, "Lamp" + std::to_string(i), UiRectSpec::At({x, -13.0f}, Vec2(S.clunLamp)), S.panelColor);
+            &Picture(clunRow, "Lamp" + std::to_string(i), UiRectSpec::At({x, -13.0f}, Vec2(S.clunLamp)), art.lamp, S.lampOff);
     }
 
     screen.payout = &Label(root, "PayoutText", UiRectSpec::At(S.payoutPosition, S.payoutSize), "", S.payoutFontSize, S.payoutColor);
@@ -445,8 +542,9 @@ Screen BuildScreen(Scene& scene, PMCGauge& gauge, ClunStep& clun) {
     screen.checker = &effect;
 
     screen.autoButton = &UiFactory::CreateButton(root, "AutoEntryButton",
-                                                 UiRectSpec::Pinned({1.0f, 0.0f}, S.autoButtonPosition, S.autoButtonSize),
-                                                 S.autoButtonColor, "AUTO", 34.0f);
+                                                 UiRectSpec{S.autoButtonPosition, S.autoButtonSize, {1.0f, 0.0f}, {1.0f, 0.0f}, Vec2(0.5f)},
+                                                 S.autoButtonColor, "AUTO", S.autoFontSize);
+    static_cast<Image*>(screen.autoButton->targetGraphic)->sprite.texture = &art.button;
     return screen;
 }
 
@@ -551,12 +649,18 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     BuildDropZones(scene, main, clunStep, L);
 
     Checker& checker = BuildChecker(scene, k, L);
-    Screen screen = BuildScreen(scene, pmcGauge, clunStep);
+    Screen screen = BuildScreen(scene, art, pmcGauge, clunStep);
     AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
     screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
     autoEntry.gameObject().AddComponent<TableControl>().autoEntry = &autoEntry;
 
     CameraController& cameraController = cameraObject.AddComponent<CameraController>();
+    CabinetLights& lights = BuildLights(scene, L);
+    lights.ledger = &main.ledger;
+    lights.cameraController = &cameraController;
+    lights.autoEntry = &autoEntry;
+    lights.autoButton = static_cast<Image*>(screen.autoButton->targetGraphic);
+    lights.autoButtonColor = kScreen.autoButtonColor;
     cameraController.cameraPositions[static_cast<std::size_t>(CameraController::CameraPositionType::Pusher)] =
         &tableView.transform();
     cameraController.pusher = &pusher;

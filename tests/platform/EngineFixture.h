@@ -11,6 +11,8 @@ class EngineFixture {
 public:
     explicit EngineFixture(std::function<void(Scene&)> build = [](Scene&) {}, float frameRate = 30.0f)
         : frameDelta_(1.0f / frameRate) {
+        // The frames are paced at the rate they are stepped at, as the game's are.
+        engine_.targetFrameRate = static_cast<int>(frameRate);
         engine_.scenes().Register({0, "Test", std::move(build), 0.02f});
         engine_.scenes().LoadScene(0);
         engine_.scenes().ApplyPendingLoad();

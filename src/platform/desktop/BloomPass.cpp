@@ -91,9 +91,17 @@ bool BloomPass::Init(const RenderSettings& settings, std::string& error) {
     }
     glGenVertexArrays(1, &emptyVao_);
     for (int i = 0; i < std::max(1, settings.bloomLevels); ++i) levels_.push_back(std::make_unique<GlTarget>());
+    downAt_ = {down_.Locate("uTexel"), down_.Locate("uPrefilter"), down_.Locate("uThreshold"), down_.Locate("uKnee")};
+    upTexelAt_ = up_.Locate("uTexel");
+    compositeAt_ = {composite_.Locate("uBloomIntensity"), composite_.Locate("uExposure"),
+                    composite_.Locate("uVignette")};
+    down_.Use();
+    GlProgram::Set(down_.Locate("uSource"), 0);
+    up_.Use();
+    GlProgram::Set(up_.Locate("uSource"), 0);
     composite_.Use();
-    composite_.Set("uScene", 0);
-    composite_.Set("uBloom", 1);
+    GlProgram::Set(composite_.Locate("uScene"), 0);
+    GlProgram::Set(composite_.Locate("uBloom"), 1);
     return true;
 }
 
@@ -111,9 +119,8 @@ void BloomPass::Apply(const GlTarget& scene, GlTarget& display, RenderStats& sta
     int w = scene.width(), h = scene.height();
     const GlTarget* source = &scene;
     down_.Use();
-    down_.Set("uSource", 0);
-    down_.Set("uThreshold", settings_.bloomThreshold);
-    down_.Set("uKnee", std::max(settings_.bloomKnee, 1e-3f));
+    GlProgram::Set(downAt_.threshold, settings_.bloomThreshold);
+    GlProgram::Set(downAt_.knee, std::max(settings_.bloomKnee, 1e-3f));
     std::size_t used = 0;
     for (auto& level : levels_) {
         w = std::max(1, w / 2);
@@ -122,30 +129,29 @@ void BloomPass::Apply(const GlTarget& scene, GlTarget& display, RenderStats& sta
         if (!level->Ensure(w, h, GL_R11F_G11F_B10F, false)) break;
         level->Bind();
         glBindTexture(GL_TEXTURE_2D, source->color());
-        down_.Set("uTexel", Vec2(1.0f / source->width(), 1.0f / source->height()));
-        down_.Set("uPrefilter", used == 0 ? 1 : 0);
+        GlProgram::Set(downAt_.texel, Vec2(1.0f / source->width(), 1.0f / source->height()));
+        GlProgram::Set(downAt_.prefilter, used == 0 ? 1 : 0);
         FullScreen(stats);
         source = level.get();
         ++used;
         if (w == 1 && h == 1) break;
     }
     up_.Use();
-    up_.Set("uSource", 0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     for (std::size_t i = used; i-- > 1;) {
         levels_[i - 1]->Bind();
         glBindTexture(GL_TEXTURE_2D, levels_[i]->color());
-        up_.Set("uTexel", Vec2(1.0f / levels_[i]->width(), 1.0f / levels_[i]->height()));
+        GlProgram::Set(upTexelAt_, Vec2(1.0f / levels_[i]->width(), 1.0f / levels_[i]->height()));
         FullScreen(stats);
     }
     glDisable(GL_BLEND);
 
     display.Bind();
     composite_.Use();
-    composite_.Set("uBloomIntensity", used > 0 ? settings_.bloomIntensity : 0.0f);
-    composite_.Set("uExposure", settings_.exposure);
-    composite_.Set("uVignette", settings_.vignette);
+    GlProgram::Set(compositeAt_.bloomIntensity, used > 0 ? settings_.bloomIntensity : 0.0f);
+    GlProgram::Set(compositeAt_.exposure, settings_.exposure);
+    GlProgram::Set(compositeAt_.vignette, settings_.vignette);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.color());
     glActiveTexture(GL_TEXTURE1);

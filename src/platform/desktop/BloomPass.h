@@ -27,9 +27,14 @@ private:
     void FullScreen(RenderStats& stats);
 
     RenderSettings settings_;
+    struct DownUniforms { GLint texel, prefilter, threshold, knee; };
+    struct CompositeUniforms { GLint bloomIntensity, exposure, vignette; };
     GlProgram down_;
     GlProgram up_;
     GlProgram composite_;
+    DownUniforms downAt_{};
+    GLint upTexelAt_ = -1;
+    CompositeUniforms compositeAt_{};
     std::vector<std::unique_ptr<GlTarget>> levels_;
     GLuint emptyVao_ = 0;
 };

@@ -60,6 +60,13 @@ void DesktopBackend::FollowTextFocus() {
 }
 
 AppEvents DesktopBackend::PollEvents() {
+    const auto now = std::chrono::steady_clock::now();
+    if (started_) {
+        const float periodMs = std::chrono::duration<float, std::milli>(now - frameStart_).count();
+        frameTimes_.Add(periodMs, lastBusyMs_, lastBudgetMs_);
+    }
+    frameStart_ = now;
+    started_ = true;
     AppEvents events;
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
@@ -119,12 +126,22 @@ void DesktopBackend::Render(SceneManager& scenes) {
 }
 
 void DesktopBackend::EndFrame(int targetFrameRate) {
+    // A swap that waits for the display's refresh is not work: the frame's time ends before it.
+    // Without that wait the swap is where a software rasteriser finishes the frame, so it counts.
+    const bool synced = window_->syncedToDisplay();
+    auto workEnd = std::chrono::steady_clock::now();
     window_->Swap();
     const auto now = std::chrono::steady_clock::now();
+    if (!synced) workEnd = now;
+    lastBusyMs_ = std::chrono::duration<float, std::milli>(workEnd - frameStart_).count();
+    lastBudgetMs_ = targetFrameRate > 0 ? 1000.0f / static_cast<float>(targetFrameRate) : 0.0f;
     if (targetFrameRate <= 0) {
         nextFrame_ = now;
         return;
     }
+    // The next frame's scene is drawn at the size this one's time asks for.
+    resolution_.FrameTimed(lastBusyMs_ / 1000.0f, lastBudgetMs_ / 1000.0f);
+    renderer_->SetSceneScale(resolution_.scale());
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / targetFrameRate));
     nextFrame_ += period;

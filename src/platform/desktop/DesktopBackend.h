@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FrameTimes.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/render/DynamicResolution.h"
 
 namespace medal {
 
@@ -29,6 +31,7 @@ public:
     void Render(SceneManager& scenes) override;
     void EndFrame(int targetFrameRate) override;
     bool SaveScreenshot(const std::string& pngPath, std::string& error) override;
+    const FrameTimes* frameTimes() const override { return &frameTimes_; }
 
 private:
     DesktopBackend() = default;
@@ -39,6 +42,14 @@ private:
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;  // after the window: freed while its context lives
     std::chrono::steady_clock::time_point nextFrame_;
+    // A frame runs from reading its events to the end of its swap; the wait for the frame-rate
+    // cap comes after.
+    std::chrono::steady_clock::time_point frameStart_;
+    bool started_ = false;
+    float lastBusyMs_ = 0.0f;
+    float lastBudgetMs_ = 0.0f;
+    DynamicResolution resolution_;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace medal

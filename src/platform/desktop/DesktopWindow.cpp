@@ -80,6 +80,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopSettings& settin
     // Some drivers (software GL under a virtual X server) cannot change the swap interval; the
     // frame-rate cap still paces the loop, so this is not an error.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    w->synced_ = SDL_GL_GetSwapInterval() != 0;
     return w;
 }
 

@@ -24,6 +24,8 @@ public:
     void DrawableSize(int& width, int& height) const;
     void ToggleFullscreen();
     void Swap();
+    // True when a swap waits for the display's refresh.
+    bool syncedToDisplay() const { return synced_; }
 
 private:
     DesktopWindow() = default;
@@ -31,6 +33,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string notice_;
+    bool synced_ = false;
 };
 
 }  // namespace medal

@@ -59,19 +59,9 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
     return true;
 }
 
-GLint GlProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
-    if (it == locations_.end()) it = locations_.emplace(uniform, glGetUniformLocation(id_, uniform)).first;
-    return it->second;
-}
-
-void GlProgram::Set(const char* u, int v) { glUniform1i(Location(u), v); }
-void GlProgram::Set(const char* u, float v) { glUniform1f(Location(u), v); }
-void GlProgram::Set(const char* u, const Vec2& v) { glUniform2fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const Vec3& v) { glUniform3fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const Vec4& v) { glUniform4fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const Mat4& v) {
-    glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(v));
-}
+void GlProgram::Set(GLint l, const Vec2& v) { glUniform2fv(l, 1, glm::value_ptr(v)); }
+void GlProgram::Set(GLint l, const Vec3& v) { glUniform3fv(l, 1, glm::value_ptr(v)); }
+void GlProgram::Set(GLint l, const Vec4& v) { glUniform4fv(l, 1, glm::value_ptr(v)); }
+void GlProgram::Set(GLint l, const Mat4& v) { glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(v)); }
 
 }  // namespace medal

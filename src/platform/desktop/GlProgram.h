@@ -2,13 +2,13 @@
 #include <epoxy/gl.h>
 
 #include <string>
-#include <unordered_map>
 
 #include "platform/Math.h"
 
 namespace medal {
 
-// A linked vertex and fragment shader with its uniform locations looked up once.
+// A linked vertex and fragment shader. Its users look their uniforms' locations up once, after
+// building it, and set values by location: a frame builds no names and searches no tables.
 class GlProgram {
 public:
     GlProgram() = default;
@@ -21,18 +21,20 @@ public:
                std::string& error);
     void Use() const { glUseProgram(id_); }
 
-    void Set(const char* uniform, int v);
-    void Set(const char* uniform, float v);
-    void Set(const char* uniform, const Vec2& v);
-    void Set(const char* uniform, const Vec3& v);
-    void Set(const char* uniform, const Vec4& v);
-    void Set(const char* uniform, const Mat4& v);
+    // -1 for a uniform the shader does not have (or that the compiler removed); setting it is
+    // then ignored by GL.
+    GLint Locate(const char* uniform) const { return glGetUniformLocation(id_, uniform); }
+
+    // The program must be in use.
+    static void Set(GLint location, int v) { glUniform1i(location, v); }
+    static void Set(GLint location, float v) { glUniform1f(location, v); }
+    static void Set(GLint location, const Vec2& v);
+    static void Set(GLint location, const Vec3& v);
+    static void Set(GLint location, const Vec4& v);
+    static void Set(GLint location, const Mat4& v);
 
 private:
-    GLint Location(const char* uniform);
-
     GLuint id_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
 };
 
 }  // namespace medal

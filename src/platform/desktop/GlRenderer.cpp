@@ -22,10 +22,14 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     const float scale = Screen::renderScale();
     const int w = std::max(1, static_cast<int>(std::lround(box.viewportSize.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(box.viewportSize.y * scale)));
-    if (!hdr_.Ensure(w, h, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
+    const int sceneW = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * sceneScale_)));
+    const int sceneH = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * sceneScale_)));
+    if (!hdr_.Ensure(sceneW, sceneH, GL_RGBA16F, true) || !display_.Ensure(w, h, GL_RGBA8, false)) return;
 
+    stats_.sceneWidth = sceneW;
+    stats_.sceneHeight = sceneH;
     world_.Gather(scenes);
-    scene_.Draw(world_, hdr_, *cache_, stats_);
+    scene_.Draw(world_, hdr_, sceneScale_, *cache_, stats_);
     bloom_.Apply(hdr_, display_, stats_);
     display_.Bind();
     for (UiDrawSource* source : world_.uiSources()) ui_.Draw(source->drawList(), *cache_, stats_);
@@ -33,15 +37,19 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     glBindFramebuffer(GL_READ_FRAMEBUFFER, display_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     const int x = static_cast<int>(std::lround(box.viewportMin.x));
     const int y = static_cast<int>(std::lround(box.viewportMin.y));
     const int vw = static_cast<int>(std::lround(box.viewportSize.x));
     const int vh = static_cast<int>(std::lround(box.viewportSize.y));
+    // Only bars beside the picture need clearing: a software rasteriser pays for every pixel.
+    if (x > 0 || y > 0 || vw < windowWidth || vh < windowHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBlitFramebuffer(0, 0, w, h, x, y, x + vw, y + vh, GL_COLOR_BUFFER_BIT,
                       w == vw && h == vh ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    cache_->EndFrame();
     cache_->Collect();
     hasFrame_ = true;
 }

@@ -17,8 +17,10 @@ namespace medal {
 
 class SceneManager;
 
-// The whole GL picture of a frame, drawn at the letterboxed design area's pixel size: the scene,
-// its glow and tone curve, then the UI on top; finally copied into the window with black bars.
+// The whole GL picture of a frame, drawn at the letterboxed design area's pixel size times the
+// render scale: the scene (at its own share of that size when frames run late), its glow and tone
+// curve scaled up to the picture, then the UI on top; finally copied into the window with black
+// bars.
 // The finished picture is kept, so a screenshot can be taken after the frame was shown.
 class GlRenderer {
 public:
@@ -26,6 +28,8 @@ public:
     // The window's drawable is `windowWidth` x `windowHeight` pixels.
     void Render(const SceneManager& scenes, int windowWidth, int windowHeight);
     const RenderStats& stats() const { return stats_; }
+    // Share of the picture's size the 3D scene is drawn at, (0, 1]; the interface stays full size.
+    void SetSceneScale(float scale) { sceneScale_ = scale; }
     // The last finished picture, RGBA rows top to bottom; false before the first frame.
     bool ReadLastFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
@@ -38,6 +42,7 @@ private:
     GlTarget display_;
     RenderWorld world_;
     RenderStats stats_;
+    float sceneScale_ = 1.0f;
     bool hasFrame_ = false;
 };
 

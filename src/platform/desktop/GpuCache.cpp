@@ -10,7 +10,7 @@ namespace {
 constexpr long long kKeepFrames = 300;
 }
 
-GpuCache::GpuCache() { glGenBuffers(1, &instanceBuffer_); }
+GpuCache::GpuCache() = default;
 
 GpuCache::~GpuCache() {
     for (auto& [id, m] : meshes_) {
@@ -19,10 +19,14 @@ GpuCache::~GpuCache() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
-    glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void GpuCache::BeginFrame() { ++frame_; }
+void GpuCache::BeginFrame() {
+    ++frame_;
+    stream_.BeginFrame();
+}
+
+void GpuCache::EndFrame() { stream_.EndFrame(); }
 
 const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[mesh.id()];
@@ -55,7 +59,6 @@ void GpuCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(3 + i);
         glVertexAttribDivisor(3 + i, 1);
@@ -66,16 +69,8 @@ void GpuCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
     gpu.version = mesh.version();
 }
 
-void GpuCache::UploadInstances(const void* data, std::size_t bytes) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
-    // Orphaning: the driver hands out fresh storage instead of waiting on the last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-}
-
 void GpuCache::PointInstances(std::size_t byteOffset) const {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_.buffer());
     constexpr auto kStride = static_cast<GLsizei>(sizeof(float) * 16);
     for (GLuint i = 0; i < 4; ++i) {
         glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, kStride,

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Bitmap.h"
+#include "platform/desktop/StreamBuffer.h"
 #include "platform/render/Mesh.h"
 
 namespace medal {
@@ -33,14 +34,18 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     void BeginFrame();
-    // The mesh's vertex array; its instance matrices (locations 3 to 6) read the instance buffer.
+    // After the frame's last draw.
+    void EndFrame();
+    // The mesh's vertex array; its instance matrices (locations 3 to 6) are pointed at the
+    // stream's data with PointInstances before each draw.
     const GpuMesh& MeshFor(const Mesh& mesh);
     GLuint TextureFor(const Bitmap& bitmap, TextureUse use);
     // Frees what was not used in the last frames.
     void Collect();
 
-    // One buffer holds every instance matrix of a pass; each draw points the mesh at its slice.
-    void UploadInstances(const void* data, std::size_t bytes);
+    // Every frame's changing vertex data: instance matrices, particles, interface quads.
+    StreamBuffer& stream() { return stream_; }
+    // Points the bound vertex array's instance matrices at the stream, `byteOffset` in.
     void PointInstances(std::size_t byteOffset) const;
 
 private:
@@ -66,8 +71,7 @@ private:
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<TextureKey, GpuTexture, TextureKeyHash> textures_;
-    GLuint instanceBuffer_ = 0;
-    std::size_t instanceCapacity_ = 0;
+    StreamBuffer stream_;
     long long frame_ = 0;
 };
 

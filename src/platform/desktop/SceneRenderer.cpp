@@ -76,12 +76,17 @@ uniform sampler2D uEmissionTexture;
 uniform vec2 uEmissionTexel;
 out vec4 fragColor;
 
-// The room reflected in glossy parts: a dim hall with a warm lit ceiling and a neon band.
+// The arcade hall reflected in glossy parts: a dark room whose ceiling carries rows of light
+// tubes across the cabinet, and a neon band around the horizon whose hue changes around the
+// room. Metal reads as metal by what it mirrors: flat medals across the table each catch a
+// different part of a tube, their rims the band. No atan or exp: this runs for every glossy pixel.
 vec3 Environment(vec3 d, float rough) {
     vec3 c = mix(uGround, uSky, smoothstep(-0.4, 0.7, d.y));
-    c += vec3(1.7, 1.4, 1.0) * smoothstep(0.6, 0.9, d.y) * (1.0 - 0.6 * rough);
-    // A soft band around the horizon whose hue changes around the room (no atan or exp: this
-    // runs for every glossy pixel).
+    float sharp = 1.0 - 0.7 * rough;
+    // Where the direction meets the ceiling, in tube spacings along the hall.
+    float along = d.z / max(d.y, 0.2) * 2.2;
+    float tube = smoothstep(mix(0.2, 0.8, sharp), 1.0, cos(along * 6.2831853));
+    c += vec3(1.7, 1.5, 1.2) * tube * smoothstep(0.25, 0.6, d.y) * sharp;
     float band = max(0.0, 1.0 - abs(d.y - 0.12) * 4.0);
     band *= band;
     vec3 neon = 0.5 + 0.5 * cos(vec3(0.0, 2.1, 4.2) + (d.x * 3.0 + d.z * 2.0) * 2.5);
@@ -239,7 +244,19 @@ struct SceneRenderer::FrameLight {
 SceneRenderer::~SceneRenderer() {
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleCorners_) glDeleteBuffers(1, &particleCorners_);
-    if (particleInstances_) glDeleteBuffers(1, &particleInstances_);
+}
+
+void SceneRenderer::LocateUniforms() {
+    const GlProgram& p = lit_;
+    litAt_ = {p.Locate("uViewProjection"), p.Locate("uShadowMatrix"), p.Locate("uUvTransform"), p.Locate("uEye"),
+              p.Locate("uLightDirection"), p.Locate("uLightColor"), p.Locate("uSky"), p.Locate("uGround"),
+              p.Locate("uShadowStrength"), p.Locate("uShadowRadius"), p.Locate("uShadowBias"),
+              p.Locate("uBaseColor"), p.Locate("uEmission"), p.Locate("uMetallic"), p.Locate("uSmoothness"),
+              p.Locate("uRelief"), p.Locate("uHasTexture"), p.Locate("uHasEmissionTexture"),
+              p.Locate("uEmissionTexel")};
+    depthViewProjectionAt_ = depthOnly_.Locate("uViewProjection");
+    particleAt_ = {particle_.Locate("uViewProjection"), particle_.Locate("uCameraRight"),
+                   particle_.Locate("uCameraUp"), particle_.Locate("uCameraForward"), particle_.Locate("uSoft")};
 }
 
 bool SceneRenderer::Init(const RenderSettings& settings, std::string& error) {
@@ -253,10 +270,11 @@ bool SceneRenderer::Init(const RenderSettings& settings, std::string& error) {
         error = "the shadow map's framebuffer is not supported";
         return false;
     }
+    LocateUniforms();
     lit_.Use();
-    lit_.Set("uShadowMap", kShadowUnit);
-    lit_.Set("uTexture", kTextureUnit);
-    lit_.Set("uEmissionTexture", kEmissionUnit);
+    GlProgram::Set(lit_.Locate("uShadowMap"), kShadowUnit);
+    GlProgram::Set(lit_.Locate("uTexture"), kTextureUnit);
+    GlProgram::Set(lit_.Locate("uEmissionTexture"), kEmissionUnit);
 
     glGenVertexArrays(1, &particleVao_);
     glBindVertexArray(particleVao_);
@@ -266,20 +284,19 @@ bool SceneRenderer::Init(const RenderSettings& settings, std::string& error) {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &particleInstances_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(1 + i);
         glVertexAttribDivisor(1 + i, 1);
-        glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, kParticleFloats * sizeof(float),
-                              reinterpret_cast<void*>(sizeof(float) * 4 * i));
     }
     glBindVertexArray(0);
     return true;
 }
 
-void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& cache,
+void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, float sceneScale, GpuCache& cache,
                          RenderStats& stats) {
+    reliefScale_ = sceneScale * sceneScale;
+    const int shadowSize = sceneScale < settings_.smallShadowScale ? settings_.shadowMapSize / 2 : settings_.shadowMapSize;
+    const bool shadowMapOk = shadowMap_.EnsureShadow(shadowSize);
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -302,7 +319,7 @@ void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& c
         light.color = Vec3(key->color) * key->intensity;
         light.sky = Vec3(key->ambientSky);
         light.ground = Vec3(key->ambientGround);
-        if (key->shadowStrength > 0.0f) {
+        if (key->shadowStrength > 0.0f && shadowMapOk) {
             DrawShadowMap(world, *key, cache, stats);
             light.shadowStrength = std::clamp(key->shadowStrength, 0.0f, 1.0f);
             light.shadowRadius = key->shadowSoftness / (2.0f * std::max(key->shadowExtent, 0.01f));
@@ -313,25 +330,22 @@ void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, GpuCache& c
 
 std::size_t SceneRenderer::UploadInstances(const RenderQueue& queue, GpuCache& cache) {
     instanceData_.clear();
-    std::size_t count = 0;
     for (const auto* list : {&queue.opaque(), &queue.blended()}) {
         for (const DrawBatch* b : *list) {
             for (const DrawInstance& i : b->instances) {
                 const float* m = &i.model[0][0];
                 instanceData_.insert(instanceData_.end(), m, m + 16);
-                ++count;
             }
         }
     }
-    cache.UploadInstances(instanceData_.data(), instanceData_.size() * sizeof(float));
-    return count;
+    return cache.stream().Write(instanceData_.data(), instanceData_.size() * sizeof(float));
 }
 
 void SceneRenderer::DrawShadowMap(const RenderWorld& world, const Light& light, GpuCache& cache,
                                   RenderStats& stats) {
     shadowMatrix_ = ShadowMatrix(light);
     shadowQueue_.BuildForShadow(shadowMatrix_, world.renderers());
-    UploadInstances(shadowQueue_, cache);
+    const std::size_t base = UploadInstances(shadowQueue_, cache);
     shadowMap_.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -344,19 +358,19 @@ void SceneRenderer::DrawShadowMap(const RenderWorld& world, const Light& light, 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depthOnly_.Use();
-    depthOnly_.Set("uViewProjection", shadowMatrix_);
-    DrawBatches(shadowQueue_.opaque(), 0, cache, stats);
+    GlProgram::Set(depthViewProjectionAt_, shadowMatrix_);
+    DrawBatches(shadowQueue_.opaque(), base, 0, cache, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowReady_ = true;
 }
 
-void SceneRenderer::DrawBatches(const std::vector<const DrawBatch*>& batches, std::size_t first,
+void SceneRenderer::DrawBatches(std::span<const DrawBatch* const> batches, std::size_t base, std::size_t first,
                                 GpuCache& cache, RenderStats& stats) {
     for (const DrawBatch* b : batches) {
         if (b->material) BindMaterial(*b->material, cache);
         const GpuMesh& gpu = cache.MeshFor(*b->mesh);
         glBindVertexArray(gpu.vao);
-        cache.PointInstances(first * sizeof(float) * 16);
+        cache.PointInstances(base + first * sizeof(float) * 16);
         const auto count = static_cast<GLsizei>(b->instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
         first += b->instances.size();
@@ -368,23 +382,26 @@ void SceneRenderer::DrawBatches(const std::vector<const DrawBatch*>& batches, st
 }
 
 void SceneRenderer::BindMaterial(const Material& m, GpuCache& cache) {
-    lit_.Set("uBaseColor", m.baseColor);
-    lit_.Set("uEmission", Vec3(m.emission()));
-    lit_.Set("uMetallic", m.metallic);
-    lit_.Set("uSmoothness", std::clamp(m.smoothness, 0.0f, 1.0f));
-    lit_.Set("uUvTransform", Vec4(m.textureScale, m.textureOffset));
-    lit_.Set("uHasTexture", m.texture ? 1 : 0);
+    const LitUniforms& u = litAt_;
+    GlProgram::Set(u.baseColor, m.baseColor);
+    GlProgram::Set(u.emission, Vec3(m.emission()));
+    GlProgram::Set(u.metallic, m.metallic);
+    GlProgram::Set(u.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
+    GlProgram::Set(u.uvTransform, Vec4(m.textureScale, m.textureOffset));
+    GlProgram::Set(u.hasTexture, m.texture ? 1 : 0);
     if (m.texture) {
         glActiveTexture(GL_TEXTURE0 + kTextureUnit);
         glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*m.texture, TextureUse::Material));
     }
-    lit_.Set("uHasEmissionTexture", m.emissionTexture ? 1 : 0);
-    lit_.Set("uRelief", m.emissionTexture ? m.reliefStrength : 0.0f);
+    GlProgram::Set(u.hasEmissionTexture, m.emissionTexture ? 1 : 0);
+    // A relief drawn on fewer pixels than it was made for only sparkles: it flattens with the
+    // picture's scale.
+    GlProgram::Set(u.relief, m.emissionTexture ? m.reliefStrength * reliefScale_ : 0.0f);
     if (m.emissionTexture) {
         glActiveTexture(GL_TEXTURE0 + kEmissionUnit);
         glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*m.emissionTexture, TextureUse::Material));
-        lit_.Set("uEmissionTexel", Vec2(1.0f / std::max(m.emissionTexture->width, 1),
-                                        1.0f / std::max(m.emissionTexture->height, 1)));
+        GlProgram::Set(u.emissionTexel, Vec2(1.0f / std::max(m.emissionTexture->width, 1),
+                                             1.0f / std::max(m.emissionTexture->height, 1)));
     }
 }
 
@@ -413,22 +430,23 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, c
     const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     const Vec3 eye = camera.transform().position();
     viewQueue_.BuildForView(viewProjection, eye, camera.cullingMask, world.renderers());
-    UploadInstances(viewQueue_, cache);
+    const std::size_t base = UploadInstances(viewQueue_, cache);
 
+    const LitUniforms& u = litAt_;
     lit_.Use();
-    lit_.Set("uViewProjection", viewProjection);
-    lit_.Set("uEye", eye);
-    lit_.Set("uLightDirection", light.direction);
-    lit_.Set("uLightColor", light.color);
-    lit_.Set("uSky", light.sky);
-    lit_.Set("uGround", light.ground);
+    GlProgram::Set(u.viewProjection, viewProjection);
+    GlProgram::Set(u.eye, eye);
+    GlProgram::Set(u.lightDirection, light.direction);
+    GlProgram::Set(u.lightColor, light.color);
+    GlProgram::Set(u.sky, light.sky);
+    GlProgram::Set(u.ground, light.ground);
     const bool shadows = shadowReady_ && light.shadowStrength > 0.0f;
     // Shadow-map UVs and depth in 0..1.
     const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-    lit_.Set("uShadowMatrix", toTexture * shadowMatrix_);
-    lit_.Set("uShadowStrength", shadows ? light.shadowStrength : 0.0f);
-    lit_.Set("uShadowRadius", light.shadowRadius);
-    lit_.Set("uShadowBias", settings_.shadowBias);
+    GlProgram::Set(u.shadowMatrix, toTexture * shadowMatrix_);
+    GlProgram::Set(u.shadowStrength, shadows ? light.shadowStrength : 0.0f);
+    GlProgram::Set(u.shadowRadius, light.shadowRadius);
+    GlProgram::Set(u.shadowBias, settings_.shadowBias);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.depth());
 
@@ -439,7 +457,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, c
     // The camera's view is mirrored (see Camera), which turns counter-clockwise faces clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    DrawBatches(viewQueue_.opaque(), 0, cache, stats);
+    DrawBatches(viewQueue_.opaque(), base, 0, cache, stats);
 
     std::size_t first = 0;
     for (const DrawBatch* b : viewQueue_.opaque()) first += b->instances.size();
@@ -451,10 +469,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, c
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        DrawBatches({b}, first, cache, stats);
+        DrawBatches({&b, 1}, base, first, cache, stats);
         first += b->instances.size();
     }
-    DrawParticles(world, camera, viewProjection, stats);
+    DrawParticles(world, camera, viewProjection, cache, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -462,7 +480,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, c
 }
 
 void SceneRenderer::DrawParticles(const RenderWorld& world, const Camera& camera,
-                                  const Mat4& viewProjection, RenderStats& stats) {
+                                  const Mat4& viewProjection, GpuCache& cache, RenderStats& stats) {
     particleData_.clear();
     for (const ParticleEmitter* e : world.emitters()) {
         if (!camera.Sees(e->gameObject().layer)) continue;
@@ -476,29 +494,27 @@ void SceneRenderer::DrawParticles(const RenderWorld& world, const Camera& camera
         }
     }
     if (particleData_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
-    const std::size_t bytes = particleData_.size() * sizeof(float);
-    if (bytes > particleCapacity_) particleCapacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particleData_.data());
+    const std::size_t base = cache.stream().Write(particleData_.data(), particleData_.size() * sizeof(float));
 
     const Transform& t = camera.transform();
+    const ParticleUniforms& u = particleAt_;
     particle_.Use();
-    particle_.Set("uViewProjection", viewProjection);
-    particle_.Set("uCameraRight", t.right());
-    particle_.Set("uCameraUp", t.up());
-    particle_.Set("uCameraForward", t.forward());
+    GlProgram::Set(u.viewProjection, viewProjection);
+    GlProgram::Set(u.cameraRight, t.right());
+    GlProgram::Set(u.cameraUp, t.up());
+    GlProgram::Set(u.cameraForward, t.forward());
     glDisable(GL_CULL_FACE);
     glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, cache.stream().buffer());
     std::size_t first = 0;
     for (const ParticleEmitter* e : world.emitters()) {
         if (!camera.Sees(e->gameObject().layer) || e->particles().empty()) continue;
         const bool additive = e->settings.blend != BlendMode::Transparent;
         glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        particle_.Set("uSoft", additive ? 1 : 0);
+        GlProgram::Set(u.soft, additive ? 1 : 0);
         for (GLuint i = 0; i < 4; ++i) {
             glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, kParticleFloats * sizeof(float),
-                                  reinterpret_cast<void*>((first * kParticleFloats + 4 * i) * sizeof(float)));
+                                  reinterpret_cast<void*>(base + (first * kParticleFloats + 4 * i) * sizeof(float)));
         }
         const auto count = static_cast<GLsizei>(e->particles().size());
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);

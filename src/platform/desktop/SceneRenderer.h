@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,36 +27,52 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(const RenderSettings& settings, std::string& error);
-    // `target` must have a depth buffer; it is cleared where no camera draws.
-    void Draw(const RenderWorld& world, GlTarget& target, GpuCache& cache, RenderStats& stats);
+    // `target` must have a depth buffer; it is cleared where no camera draws. `sceneScale` is the
+    // share of the full picture size `target` has.
+    void Draw(const RenderWorld& world, GlTarget& target, float sceneScale, GpuCache& cache, RenderStats& stats);
 
 private:
     struct FrameLight;
+    // Uniform locations, looked up once when the programs are built.
+    struct LitUniforms {
+        GLint viewProjection, shadowMatrix, uvTransform, eye, lightDirection, lightColor, sky, ground;
+        GLint shadowStrength, shadowRadius, shadowBias, baseColor, emission, metallic, smoothness, relief;
+        GLint hasTexture, hasEmissionTexture, emissionTexel;
+    };
+    struct ParticleUniforms {
+        GLint viewProjection, cameraRight, cameraUp, cameraForward, soft;
+    };
+    void LocateUniforms();
     void DrawShadowMap(const RenderWorld& world, const Light& light, GpuCache& cache,
                        RenderStats& stats);
     void DrawCamera(const Camera& camera, const RenderWorld& world, const FrameLight& light,
                     GlTarget& target, GpuCache& cache, RenderStats& stats);
-    void DrawBatches(const std::vector<const DrawBatch*>& batches, std::size_t firstInstance,
+    // `base` is the byte offset of the pass's instances in the stream, `firstInstance` the index
+    // of the first batch's first instance among them.
+    void DrawBatches(std::span<const DrawBatch* const> batches, std::size_t base, std::size_t firstInstance,
                      GpuCache& cache, RenderStats& stats);
     void BindMaterial(const Material& material, GpuCache& cache);
     void DrawParticles(const RenderWorld& world, const Camera& camera, const Mat4& viewProjection,
-                       RenderStats& stats);
+                       GpuCache& cache, RenderStats& stats);
+    // Writes the queue's instance matrices, opaque batches first, into the stream; returns where.
     std::size_t UploadInstances(const RenderQueue& queue, GpuCache& cache);
 
     RenderSettings settings_;
     GlProgram lit_;
     GlProgram depthOnly_;
     GlProgram particle_;
+    LitUniforms litAt_{};
+    GLint depthViewProjectionAt_ = -1;
+    ParticleUniforms particleAt_{};
     GlTarget shadowMap_;
     Mat4 shadowMatrix_{1.0f};
     bool shadowReady_ = false;
+    float reliefScale_ = 1.0f;
     RenderQueue viewQueue_;
     RenderQueue shadowQueue_;
     std::vector<float> instanceData_;
     GLuint particleVao_ = 0;
     GLuint particleCorners_ = 0;
-    GLuint particleInstances_ = 0;
-    std::size_t particleCapacity_ = 0;
     std::vector<float> particleData_;
 };
 

@@ -44,29 +44,35 @@ void main() {
 
 UiPainter::~UiPainter() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
 }
 
 bool UiPainter::Init(std::string& error) {
     if (!program_.Build("ui", kVertex, kFragment, error)) return false;
     program_.Use();
-    program_.Set("uTexture", 0);
+    GlProgram::Set(program_.Locate("uTexture"), 0);
+    projectionAt_ = program_.Locate("uProjection");
+    modeAt_ = program_.Locate("uMode");
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    constexpr auto kStride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(4 * sizeof(float)));
+    for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBindVertexArray(0);
     return true;
+}
+
+void UiPainter::EnsureIndices(std::size_t quads) {
+    if (quads <= indexQuads_) return;
+    indexQuads_ = quads * 2;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(indexQuads_ * 6);
+    for (std::uint32_t q = 0; q < indexQuads_; ++q) {
+        const std::uint32_t b = q * 4;
+        indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
 }
 
 void UiPainter::Draw(const UiDrawList& list, GpuCache& cache, RenderStats& stats) {
@@ -80,27 +86,18 @@ void UiPainter::Draw(const UiDrawList& list, GpuCache& cache, RenderStats& stats
                                                q.color.g, q.color.b, q.color.a});
         }
     }
+    const std::size_t base = cache.stream().Write(vertices_.data(), vertices_.size() * sizeof(float));
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t bytes = vertices_.size() * sizeof(float);
-    if (bytes > vertexCapacity_) vertexCapacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-    if (list.quads.size() > indexQuads_) {
-        indexQuads_ = list.quads.size() * 2;
-        std::vector<std::uint32_t> indices;
-        indices.reserve(indexQuads_ * 6);
-        for (std::uint32_t q = 0; q < indexQuads_; ++q) {
-            const std::uint32_t b = q * 4;
-            indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, cache.stream().buffer());
+    constexpr auto kStride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(base));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(base + 2 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(base + 4 * sizeof(float)));
+    EnsureIndices(list.quads.size());
 
     program_.Use();
     const Vec2 design = Letterbox::kDesignSize;
-    program_.Set("uProjection", glm::ortho(0.0f, design.x, 0.0f, design.y, -1.0f, 1.0f));
+    GlProgram::Set(projectionAt_, glm::ortho(0.0f, design.x, 0.0f, design.y, -1.0f, 1.0f));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -124,7 +121,7 @@ void UiPainter::Flush(const Bitmap* texture, std::size_t firstQuad, std::size_t 
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*texture, TextureUse::Interface));
     }
-    program_.Set("uMode", mode);
+    GlProgram::Set(modeAt_, mode);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstQuad * 6 * sizeof(std::uint32_t)));
     ++stats.drawCalls;

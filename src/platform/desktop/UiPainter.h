@@ -25,12 +25,14 @@ public:
 private:
     void Flush(const Bitmap* texture, std::size_t firstQuad, std::size_t quads, GpuCache& cache,
                RenderStats& stats);
+    // Quads' corners share one index pattern, made again only when a list has more quads.
+    void EnsureIndices(std::size_t quads);
 
     GlProgram program_;
+    GLint projectionAt_ = -1;
+    GLint modeAt_ = -1;
     GLuint vao_ = 0;
-    GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    std::size_t vertexCapacity_ = 0;
     std::size_t indexQuads_ = 0;
     std::vector<float> vertices_;
 };

@@ -8,6 +8,9 @@ struct RenderStats {
     int triangles = 0;
     int instances = 0;  // objects drawn through instanced calls, shadow pass included
     int particles = 0;
+    // Pixel size of the scene picture, before it is scaled up to the interface's size.
+    int sceneWidth = 0;
+    int sceneHeight = 0;
 };
 
 }  // namespace medal

@@ -228,5 +228,49 @@ TEST(DesktopRender, WithoutADisplayOpeningGivesOneClearLineAndNoCrash) {
     }
 }
 
+// Frames far over their budget: the scene is drawn smaller, down to half, while the screen's
+// interface and the finished picture keep their full size; the autoplay's figures count them.
+TEST(DesktopRender, LateFramesShrinkTheSceneButNotTheScreen) {
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    DesktopSettings settings;
+    settings.windowWidth = 360;
+    settings.windowHeight = 640;
+    settings.vsync = false;
+    std::string error;
+    auto backend = DesktopBackend::Create(settings, error);
+    if (!backend) GTEST_SKIP() << "no off-screen GL here: " << error;
+    Engine engine(*backend);
+    engine.scenes().Register({0, "Late", [](Scene& s) {
+        s.CreateObject("Camera").AddComponent<Camera>().backgroundColor = {0.2f, 0.0f, 0.0f, 1.0f};
+        Canvas& canvas = UiFactory::CreateCanvas(s, "Canvas");
+        UiFactory::CreateImage(canvas.gameObject(), "Corner", UiRectSpec::Pinned({0, 1}, {20, -20}, {100, 100}),
+                               {0, 1, 0, 1});
+    }, 0.02f});
+    engine.scenes().LoadScene(0);
+    engine.scenes().ApplyPendingLoad();
+    engine.RunFrame(1.0f / 30.0f);
+    const int fullHeight = backend->stats().sceneHeight;
+    ASSERT_GT(fullHeight, 0);
+    // A budget of a tenth of a millisecond: every frame is late.
+    engine.targetFrameRate = 10000;
+    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0f / 30.0f);
+    EXPECT_NEAR(backend->stats().sceneHeight, fullHeight / 2, 1);
+
+    const std::string path = ::testing::TempDir() + "/desktop_late_test.png";
+    ASSERT_TRUE(backend->SaveScreenshot(path, error)) << error;
+    Picture shot;
+    ASSERT_TRUE(ReadPng(path, shot));
+    EXPECT_EQ(shot.width, 360);
+    EXPECT_EQ(shot.height, 640);
+    EXPECT_GT(shot.At({70.0f, 1210.0f}).g, 0.9f) << "the interface is drawn at full size over the scaled scene";
+    std::filesystem::remove(path);
+
+    const FrameTimes* times = backend->frameTimes();
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->frames(), 30);
+    EXPECT_GE(times->framesOverBudget(), 29);
+}
+
 }  // namespace
 }  // namespace medal
