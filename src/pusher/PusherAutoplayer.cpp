@@ -13,6 +13,7 @@
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
@@ -40,6 +41,11 @@ bool InCabinet(const Vec3& p) {
     const PusherLayout& L = kPusherLayout;
     return p.y > L.dropBottom && p.y < L.ceiling && p.z > L.frontZ - L.dropFrontDepth && p.z < L.tableBackZ &&
            std::abs(p.x) < L.halfWidth + L.dropSideReach;
+}
+
+PusherGameRewardAd* Offer() {
+    Scene* scene = Engine::current().scenes().activeScene();
+    return scene ? scene->FindObjectOfType<PusherGameRewardAd>() : nullptr;
 }
 
 }  // namespace
@@ -115,6 +121,10 @@ void PusherAutoplayer::Frame() {
                 }
                 break;
             }
+            if (const PusherGameRewardAd* offer = Offer(); offer && offer->windowOpen() && !offer->waitingForVideo()) {
+                step_ = Step::WatchVideo;
+                break;
+            }
             // The rewarded offer, taken whenever it is shown while no event holds the table, as a
             // player keen on bonuses would.
             if (const PusherMain* main = Director();
@@ -138,7 +148,16 @@ void PusherAutoplayer::Frame() {
             }
             break;
         case Step::CloseAgain: tapped("CloseButton", Step::Play); break;
-        case Step::WatchVideo: tapped("RewardShowButton", Step::Play); break;
+        case Step::WatchVideo: {
+            // The window grows on real time: its show button takes a press only once it is up.
+            const PusherGameRewardAd* offer = Offer();
+            if (!offer || !offer->windowOpen() || offer->waitingForVideo()) {
+                step_ = Step::Play;
+            } else if (offer->showButton->interactable) {
+                tapped("RewardShowButton", Step::Play);
+            }
+            break;
+        }
     }
 }
 
@@ -214,7 +233,7 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["topups"] = topups_;
     report["achievements_granted"] = AchievementManager::I()->grantedCount();
     report["clun_redrops"] = main->clunChance->redrops();
-    if (const PusherGameRewardAd* offer = Engine::current().scenes().activeScene()->FindObjectOfType<PusherGameRewardAd>()) {
+    if (const PusherGameRewardAd* offer = Offer()) {
         report["rewarded_offers"] = offer->offers;
         report["rewarded_results"] = {{"Failed", offer->results[static_cast<std::size_t>(ShowResult::Failed)]},
                                       {"Skipped", offer->results[static_cast<std::size_t>(ShowResult::Skipped)]},

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherGameRewardAd.h"
+#include "pusher/StandInChance.h"
+#include "pusher/jackpot/JPCMain.h"
 
 namespace medal {
 namespace {
@@ -89,6 +91,25 @@ TEST_F(RewardOffer, EveryThirdWatchedVideoOutsideAFeverPaysBallsAndOwesAFever) {
         PusherGameRewardAd::activeFlg = true;
     }
     EXPECT_EQ(PusherGameRewardAd::showCount, 0);
+}
+
+TEST_F(RewardOffer, AReceivedBonusWithdrawsTheOfferUntilAJackpotChanceStarts) {
+    Watch();
+    Finish(ShowResult::Finished);
+    table.StepSeconds(3.0f);
+    EXPECT_FALSE(offer.adButtonObj->activeSelf());
+    JPCMain& jpc = table.Get<JPCMain>();
+    table.main().eventFlag = true;
+    jpc.StartRoutine(jpc.LotteryStart());
+    table.StepFrames(2);
+    EXPECT_TRUE(offer.adButtonObj->activeSelf());
+    // The super and premium jackpot chances bring it back too.
+    for (StandInChance* chance : {static_cast<StandInChance*>(&table.Get<SJPCMain>()),
+                                  static_cast<StandInChance*>(&table.Get<PMJPCMain>())}) {
+        PusherGameRewardAd::activeFlg = false;
+        chance->StartRoutine(chance->LotteryStart());
+        EXPECT_TRUE(PusherGameRewardAd::activeFlg);
+    }
 }
 
 TEST_F(RewardOffer, ASkippedOrFailedVideoGivesNothingAndTheOfferComesBack) {
