@@ -11,6 +11,9 @@
 #include "frontend/TitleScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
+#include "strike/StrikeAutoplayer.h"
+#include "strike/StrikeLayout.h"
+#include "strike/StrikeScene.h"
 #include "videoslot/VideoSlotAutoplayer.h"
 #include "videoslot/VideoSlotScene.h"
 
@@ -30,6 +33,9 @@ std::vector<SceneEntry> AppScenes() {
                       [] { return std::make_unique<TitleAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::Pusher), "Pusher", BuildPusherScene, kPusherStep},
                       [] { return std::make_unique<PusherAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::Strike), "Strike", [](Scene& scene) { BuildStrikeScene(scene); },
+                       StrikeLayout{}.fixedStep},
+                      [] { return std::make_unique<StrikeAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
                       [] { return std::make_unique<VideoSlotAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());

@@ -70,7 +70,7 @@ TEST_F(Fade, NoSceneCoversAndUncoversWhereThePlayerIs) {
 }
 
 TEST_F(Fade, AGameThisBuildLacksUncoversTheSceneThePlayerIsIn) {
-    fade().StartFade(SceneType::Strike, 0.0f, 0.0f, 0.5f, 0.5f);
+    fade().StartFade(SceneType::Overcome, 0.0f, 0.0f, 0.5f, 0.5f);
     ASSERT_TRUE(app->StepUntil([this] { return !fade().fadeFlag; }, 3.0f));
     EXPECT_FLOAT_EQ(cover(), 0.0f);
     EXPECT_EQ(app->activeScene(), SceneType::Title);

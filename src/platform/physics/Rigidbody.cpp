@@ -173,6 +173,11 @@ void Rigidbody::SetAngularVelocity(const Vec3& w) {
     body_->setAngularVelocity(ToBullet(w));
 }
 
+void Rigidbody::SetLayer(int layer) {
+    gameObject().layer = layer;
+    if (world_) world_->SetLayer(*body_, layer);
+}
+
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (kinematic_) return;
     btVector3 f = ToBullet(force);

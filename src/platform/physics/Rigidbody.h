@@ -55,6 +55,8 @@ public:
     Quat rotation() const;
     bool IsSleeping() const;
     void WakeUp();
+    // Puts the object and its body on another physics layer at once, keeping its motion.
+    void SetLayer(int layer);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "core/Autoplayer.h"
+
+namespace medal {
+
+// Plays the strike game as a player would, through the screen: presses START whenever the bet
+// controls are shown and the wallet can pay, and takes the menu banner's top-up when it cannot.
+// Between games it checks that no ball is left. With screenshots on, it
+// captures the board in play, a ball in a clun dish and the max-win screen.
+class StrikeAutoplayer : public Autoplayer {
+public:
+    void Frame() override;
+    void Report(nlohmann::json& report) override;
+
+private:
+    bool Tap(const char* path);
+    static bool Shown(const char* path);
+    void Capture(const char* name, bool& done);
+
+    int tapFrame_ = 0;
+    int idleFrames_ = 0;
+    int walletStart_ = -1;
+    const char* pressing_ = nullptr;
+    int ballsAliveIdle_ = 0;
+    double clunSince_ = -1.0;
+    double maxWinSince_ = -1.0;
+    bool boardShot_ = false, clunShot_ = false, maxWinShot_ = false;
+};
+
+}  // namespace medal
