@@ -54,17 +54,17 @@ struct ClunLayout {
 
 struct ChanceScreenLayout {
     // The slot on the back wall, left of the windmill; the payout counter right of it.
-    Vec2 slotCentre{-172.0f, 410.0f};
+    Vec2 slotCentre{-172.0f, 392.0f};
     float reelGap = 50.0f;           // between two reels' centres
     float reelScale = 0.22f;         // design units per reel layout unit
     Vec2 symbolSize{200.0f, 190.0f}; // reel layout units
     Vec2 slotBackSize{160.0f, 180.0f};
-    Vec2 spinPlace{-290.0f, 410.0f};  // the stock being spun, left of the reels
-    Vec2 stockRowStart{-125.0f, 312.0f};  // queue place 1; the others follow to the right
+    Vec2 spinPlace{-290.0f, 392.0f};  // the stock being spun, left of the reels
+    Vec2 stockRowStart{-125.0f, 300.0f};  // queue place 1; the others follow to the right
     float stockStep = 34.0f;
     Vec2 stockSize{30.0f, 30.0f};
     Vec2 mainStockSize{56.0f, 56.0f};
-    Vec2 medalWinPosition{-172.0f, 410.0f};
+    Vec2 medalWinPosition{-172.0f, 392.0f};
     Vec2 payoutPosition{180.0f, 300.0f};
     Vec2 ticketColumn{300.0f, 40.0f};
     Vec2 feverTextPosition{-250.0f, 230.0f};
