@@ -20,7 +20,7 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    enum class Step { WaitForTable, OpenWindow, SwitchOn, CloseWindow, Play, OpenWindowAgain, PickRandom, MoreMedals, CloseAgain };
+    enum class Step { WaitForTable, OpenWindow, SwitchOn, CloseWindow, Play, OpenWindowAgain, PickRandom, MoreMedals, CloseAgain, WatchVideo };
 
     // Presses the control at `path` over two frames; true once it has been let go.
     bool Tap(const char* path);

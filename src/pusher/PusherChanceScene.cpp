@@ -46,6 +46,8 @@
 #include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/jackpot/JackpotScene.h"
+#include "pusher/premium/PremiumScene.h"
+#include "pusher/RewardOfferScene.h"
 
 namespace medal {
 
@@ -484,6 +486,8 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
 
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
     BuildJackpots(scene, canvas, r, art);
+    BuildPremiumChance(scene, canvas, r);
+    BuildRewardOffer(scene, r.screenRoot);
     GameObject& standIns = scene.CreateObject("StandInChances");
     main.sjpcMain = &standIns.AddComponent<SJPCMain>();
     main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();

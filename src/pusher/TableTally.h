@@ -20,6 +20,8 @@ struct TableTally {
     long long treasureChances = 0;
     long long treasureBonuses = 0;
     long long directTickets = 0;       // tickets redeemed
+    long long premiumChances = 0;
+    std::array<long long, 6> pmcPockets{};  // holes taken, by PMCMain::Odds
     long long standInChances = 0;      // jackpot chances that end at once, until they are built
     double longestEventSeconds = 0.0;  // longest time the table was held by an event
     // The jackpot lotteries: chances by where they came from, the plain chance's outcomes (gold,

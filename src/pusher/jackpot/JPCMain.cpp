@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
+#include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherMain.h"
 #include "pusher/jackpot/BingoChance.h"
 #include "pusher/jackpot/JPCCenterUI.h"
@@ -122,6 +123,8 @@ void JPCMain::ResetAllPockets() {
 }
 
 Routine<> JPCMain::LotteryStart() {
+    // Every jackpot chance brings the rewarded offer back.
+    PusherGameRewardAd::activeFlg = true;
     // Every chance finds the ring at a fresh angle. Drawn here rather than when the scene is
     // built, so a table that never reaches the ring plays the same draws as before it existed.
     ringBody->transform().SetRotation(ringBody->transform().rotation() * AngleAxis(Random::Range(0.0f, 360.0f), kUp));
