@@ -18,7 +18,7 @@
 #include "pusher/FeverMode.h"
 #include "pusher/PusherMain.h"
 #include "pusher/SJPCStep.h"
-#include "pusher/StandInChance.h"
+#include "pusher/jackpot/JPCMain.h"
 
 namespace medal {
 
@@ -129,6 +129,7 @@ Routine<> ClunChance::JackpotOutcome() {
     pusherMain->cameraController->CameraMove(CameraController::CameraPositionType::JPChance);
     ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::JPChance);
     JPCMain& chance = *pusherMain->jpcMain;
+    ++pusherMain->tally.jpcFromClun;
     chance.StartRoutine(chance.LotteryStart());
     co_await pusherMain->fourWait;
     ResetBall();

@@ -12,6 +12,7 @@
 #include "core/ChanceMessage.h"
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"
+#include "pusher/jackpot/JPCMain.h"
 
 namespace medal {
 
@@ -113,22 +114,24 @@ Routine<> DirectJPChance::GotoJackpotChance() {
             ChanceMessage::I()->ShowMessage(Msg::SJPChance);
             chance = pusherMain->sjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトSJPC);
+            chance->StartRoutine(chance->LotteryStart());
             break;
         case JPC_Type::PMJPC:
             pusherMain->cameraController->CameraMove(Cam::PJPChance);
             ChanceMessage::I()->ShowMessage(Msg::PJPChance);
             chance = pusherMain->pmjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトPMJPC);
+            chance->StartRoutine(chance->LotteryStart());
             break;
         default:
             // A kind this version does not know (a damaged record) is served as the plain jackpot chance.
             pusherMain->cameraController->CameraMove(Cam::JPChance);
             ChanceMessage::I()->ShowMessage(Msg::JPChance);
-            chance = pusherMain->jpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトJPC);
+            ++pusherMain->tally.jpcFromTicket;
+            pusherMain->jpcMain->StartRoutine(pusherMain->jpcMain->LotteryStart());
             break;
     }
-    chance->StartRoutine(chance->LotteryStart());
 }
 
 }  // namespace medal

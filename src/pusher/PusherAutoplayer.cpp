@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/RewardedVideo.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "frontend/AchievementManager.h"
@@ -12,12 +13,14 @@
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
 #include "pusher/AutoEntry.h"
 #include "pusher/ClunChance.h"
 #include "pusher/ObjectPooling.h"
+#include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
 
@@ -38,6 +41,11 @@ bool InCabinet(const Vec3& p) {
     const PusherLayout& L = kPusherLayout;
     return p.y > L.dropBottom && p.y < L.ceiling && p.z > L.frontZ - L.dropFrontDepth && p.z < L.tableBackZ &&
            std::abs(p.x) < L.halfWidth + L.dropSideReach;
+}
+
+PusherGameRewardAd* Offer() {
+    Scene* scene = Engine::current().scenes().activeScene();
+    return scene ? scene->FindObjectOfType<PusherGameRewardAd>() : nullptr;
 }
 
 }  // namespace
@@ -71,6 +79,11 @@ bool PusherAutoplayer::Tap(const char* path) {
 }
 
 void PusherAutoplayer::Frame() {
+    if (const ObjectPooling* pool = ObjectPooling::I()) {
+        long long active = 0;
+        for (const Rigidbody* medal : pool->medalObjList) active += medal->gameObject().activeSelf();
+        payoutWatch_.Sample(active);
+    }
     AutoEntry* autoEntry = AutoEntry::I();
     // A window tween or a click takes a few frames to settle before the next press.
     if (idleFrames_ > 0) {
@@ -82,6 +95,8 @@ void PusherAutoplayer::Frame() {
         step_ = next;
         idleFrames_ = 6;
     };
+    // A rewarded video covers the screen: the player watches it to its end.
+    if (const RewardedVideo* video = RewardedVideo::Current(); video && video->IsShowing()) return;
     switch (step_) {
         case Step::WaitForTable:
             if (ArrangeObject::arrangeCompleted && !FadeManager::I()->fadeFlag && autoEntry) {
@@ -106,6 +121,17 @@ void PusherAutoplayer::Frame() {
                 }
                 break;
             }
+            if (const PusherGameRewardAd* offer = Offer(); offer && offer->windowOpen() && !offer->waitingForVideo()) {
+                step_ = Step::WatchVideo;
+                break;
+            }
+            // The rewarded offer, taken whenever it is shown while no event holds the table, as a
+            // player keen on bonuses would.
+            if (const PusherMain* main = Director();
+                Shown("RewardAdButton") && main && !main->eventFlag && !main->lotteryFlag) {
+                if (!LiftFinger()) tapped("RewardAdButton", Step::WatchVideo);
+                break;
+            }
             PlayTable();
             if (!patternChanged_ && Time::time() >= kPatternChangeAt && !holding_) {
                 patternChanged_ = true;
@@ -122,6 +148,16 @@ void PusherAutoplayer::Frame() {
             }
             break;
         case Step::CloseAgain: tapped("CloseButton", Step::Play); break;
+        case Step::WatchVideo: {
+            // The window grows on real time: its show button takes a press only once it is up.
+            const PusherGameRewardAd* offer = Offer();
+            if (!offer || !offer->windowOpen() || offer->waitingForVideo()) {
+                step_ = Step::Play;
+            } else if (offer->showButton->interactable) {
+                tapped("RewardShowButton", Step::Play);
+            }
+            break;
+        }
     }
 }
 
@@ -193,9 +229,16 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
         ledger.ballsLaid + ledger.ballsPaid - ledger.ballsFront - ledger.ballsSide - ledger.ballsStray - ballsOnTable;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
     ReportEvents(main->tally, report);
+    payoutWatch_.Report(main->tally, save.pusherData, report);
     report["topups"] = topups_;
     report["achievements_granted"] = AchievementManager::I()->grantedCount();
     report["clun_redrops"] = main->clunChance->redrops();
+    if (const PusherGameRewardAd* offer = Offer()) {
+        report["rewarded_offers"] = offer->offers;
+        report["rewarded_results"] = {{"Failed", offer->results[static_cast<std::size_t>(ShowResult::Failed)]},
+                                      {"Skipped", offer->results[static_cast<std::size_t>(ShowResult::Skipped)]},
+                                      {"Finished", offer->results[static_cast<std::size_t>(ShowResult::Finished)]}};
+    }
 }
 
 void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {
@@ -219,6 +262,11 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     report["treasure_chances"] = tally.treasureChances;
     report["treasure_bonuses"] = tally.treasureBonuses;
     report["direct_tickets"] = tally.directTickets;
+    static constexpr const char* kPremiumHoles[] = {"Next", "PMJPC", "SJPC", "50", "75", "100"};
+    nlohmann::json holes = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.pmcPockets.size(); ++k) holes[kPremiumHoles[k]] = tally.pmcPockets[k];
+    report["premium_chances"] = tally.premiumChances;
+    report["pmc_pockets"] = holes;
     report["longest_event_s"] = tally.longestEventSeconds;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
+#include "pusher/jackpot/PayoutWatch.h"
 
 namespace medal {
 
@@ -19,7 +20,7 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    enum class Step { WaitForTable, OpenWindow, SwitchOn, CloseWindow, Play, OpenWindowAgain, PickRandom, MoreMedals, CloseAgain };
+    enum class Step { WaitForTable, OpenWindow, SwitchOn, CloseWindow, Play, OpenWindowAgain, PickRandom, MoreMedals, CloseAgain, WatchVideo };
 
     // Presses the control at `path` over two frames; true once it has been let go.
     bool Tap(const char* path);
@@ -40,6 +41,7 @@ private:
     int haveMedalStart_ = -1;
     int topups_ = 0;
     std::mt19937 random_;
+    PayoutWatch payoutWatch_;
 };
 
 }  // namespace medal

@@ -45,6 +45,9 @@
 #include "pusher/SlotStock.h"
 #include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
+#include "pusher/jackpot/JackpotScene.h"
+#include "pusher/premium/PremiumScene.h"
+#include "pusher/RewardOfferScene.h"
 
 namespace medal {
 
@@ -463,12 +466,13 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
     ChanceMessage::Create(canvas);
 
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
+    BuildJackpots(scene, canvas, r, art);
+    BuildPremiumChance(scene, canvas, r);
+    BuildRewardOffer(scene, r.screenRoot);
     GameObject& standIns = scene.CreateObject("StandInChances");
-    main.jpcMain = &standIns.AddComponent<JPCMain>();
     main.sjpcMain = &standIns.AddComponent<SJPCMain>();
     main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();
-    for (StandInChance* chance : {static_cast<StandInChance*>(main.jpcMain), static_cast<StandInChance*>(main.sjpcMain),
-                                  static_cast<StandInChance*>(main.pmjpcMain)}) {
+    for (StandInChance* chance : {static_cast<StandInChance*>(main.sjpcMain), static_cast<StandInChance*>(main.pmjpcMain)}) {
         chance->pusherMain = &main;
     }
 }

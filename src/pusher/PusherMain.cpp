@@ -14,7 +14,9 @@
 #include "pusher/ClunStep.h"
 #include "pusher/DirectJPChance.h"
 #include "pusher/FeverMode.h"
+#include "pusher/PMCGauge.h"
 #include "pusher/SlotMain.h"
+#include "pusher/premium/PMCMain.h"
 
 namespace medal {
 
@@ -49,7 +51,9 @@ int PusherMain::BallPrize() const { return DaylyEvent::I()->Bonus().slotBallWin;
 
 void PusherMain::InstallRules() {
     PusherData& pusher = SaveLoad::I()->pusherData;
-    Rule(TableEvent::RewardedFeverMode) = {[] { return rewardedFeverMode; }, true, [this] {
+    // A fever owed while a fever runs waits for that fever's end; meanwhile the rules below run,
+    // so the clun chance whose pocket ends the running fever can start.
+    Rule(TableEvent::RewardedFeverMode) = {[&pusher] { return rewardedFeverMode && !pusher.feverFlag; }, true, [this] {
                                                rewardedFeverMode = false;
                                                feverMode->FeverModeRushAnimationPlay();
                                            }};
@@ -57,6 +61,8 @@ void PusherMain::InstallRules() {
                                              [this] { directJPChance->StartGotoJackpotChance(); }};
     Rule(TableEvent::ClunChance) = {[&pusher] { return pusher.clunStep >= kClunSteps; }, true,
                                     [this] { StartRoutine(GoToClunChance()); }};
+    Rule(TableEvent::PremiumChance) = {[&pusher] { return pusher.pmcGauge >= PMCGauge::GAUGE_MAX; }, true,
+                                       [this] { StartRoutine(GoToPremiumChance()); }};
     Rule(TableEvent::Slot) = {[&pusher] { return !pusher.slotStockList.empty(); }, false,
                               [this] { slotMain->StartRoutine(slotMain->StartSlot()); }};
 }
@@ -70,6 +76,16 @@ Routine<> PusherMain::GoToClunChance() {
     steps = std::max(0, steps - kClunSteps);
     clunStep->UpdateStep();
     clunChance->StartRoutine(clunChance->StartLottery());
+}
+
+Routine<> PusherMain::GoToPremiumChance() {
+    lotteryFlag = true;
+    co_await twoWait;
+    cameraController->CameraMove(CameraController::CameraPositionType::PremiumChance1);
+    ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::PremiumChance);
+    // The gauge stays full until the ball has found its prize, so a chance cut short by closing
+    // the app is owed again at the next start.
+    pmcMain->StartRoutine(pmcMain->LotteryStart());
 }
 
 void PusherMain::TimeTheHold() {

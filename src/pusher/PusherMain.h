@@ -99,6 +99,7 @@ public:
 private:
     Routine<> Welcome();
     Routine<> GoToClunChance();
+    Routine<> GoToPremiumChance();
     void InstallRules();
     void TimeTheHold();
 

@@ -518,6 +518,8 @@ Screen BuildScreen(Scene& scene, const CabinetArt& art, PMCGauge& gauge, ClunSte
     gauge.gaugeImage = &fill;
     Label(gaugeBack, "Label", UiRectSpec::At({-S.gaugeSize.x * 0.5f - 60.0f, 0.0f}, {110.0f, 24.0f}), "PREMIUM", 18.0f,
           S.labelColor);
+    gauge.doubleUpText = &Label(gaugeBack, "DoubleUpText", UiRectSpec::At({0.0f, -22.0f}, {S.gaugeSize.x, 24.0f}), "", 18.0f,
+                                S.labelColor);
 
     GameObject& clunRow = UiFactory::CreateRect(root, "ClunStep", UiRectSpec::Pinned({1.0f, 1.0f}, S.clunPosition,
                                                 {ClunStep::LAMPS * (S.clunLamp + 8.0f), S.clunLamp + 26.0f})).gameObject();
@@ -667,6 +669,7 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
 
     main.clunStep = &clunStep;
     main.pmcGauge = &pmcGauge;
+    pmcGauge.cameraController = &cameraController;
     main.cameraController = &cameraController;
     main.treasureChance = &treasure;
     BuildTableChances(scene, {main, cameraController, camera, markers.transform(), screen.group->gameObject(), slotStock,

@@ -2,12 +2,14 @@
 
 #include "core/SaveLoad.h"
 #include "pusher/CameraController.h"
+#include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherMain.h"
 
 namespace medal {
 
 Routine<> StandInChance::LotteryStart() {
     ++lotteryStarts;
+    PusherGameRewardAd::activeFlg = true;
     ++pusherMain->tally.standInChances;
     pusherMain->cameraController->CameraMove(CameraController::CameraPositionType::Pusher);
     SaveLoad::I()->AllSave();

@@ -16,9 +16,7 @@ public:
     Routine<> LotteryStart();
 };
 
-// The jackpot chance (gold and silver rings), the super jackpot chance and the premium jackpot
-// chance, each standing in until it is built.
-class JPCMain : public StandInChance {};
+// The super jackpot chance and the premium jackpot chance, each standing in until it is built.
 class SJPCMain : public StandInChance {};
 class PMJPCMain : public StandInChance {};
 

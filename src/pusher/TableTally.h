@@ -20,8 +20,24 @@ struct TableTally {
     long long treasureChances = 0;
     long long treasureBonuses = 0;
     long long directTickets = 0;       // tickets redeemed
+    long long premiumChances = 0;
+    std::array<long long, 6> pmcPockets{};  // holes taken, by PMCMain::Odds
     long long standInChances = 0;      // jackpot chances that end at once, until they are built
     double longestEventSeconds = 0.0;  // longest time the table was held by an event
+    // The jackpot lotteries: chances by where they came from, the plain chance's outcomes (gold,
+    // silver, bingo, Orvel, 100, 200), jackpots won and their medals by JPType, pocket hits at
+    // each Orvel level, and what the payouts poured and how long the longest one took.
+    long long jpcStarted = 0;
+    long long jpcFromClun = 0;
+    long long jpcFromTicket = 0;
+    std::array<long long, 6> jpcOutcomes{};
+    std::array<long long, 6> jackpotsWon{};
+    std::array<long long, 6> jackpotValues{};
+    long long bingoLines = 0;
+    std::array<long long, 3> orvelLevels{};
+    long long jpPoured = 0;
+    long long jpPendingAtStart = 0;
+    double longestPayoutSeconds = 0.0;
 };
 
 }  // namespace medal

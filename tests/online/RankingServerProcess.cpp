@@ -20,7 +20,8 @@ std::string RankingServerProcess::BinaryPath() {
 
 RankingServerProcess::RankingServerProcess(const std::filesystem::path& dataDir,
                                            const std::string& postgres,
-                                           const std::filesystem::path& secretFile) {
+                                           const std::filesystem::path& secretFile,
+                                           const std::vector<std::string>& extraArguments) {
     std::vector<std::string> argv = {BinaryPath(), "--listen", "127.0.0.1:0", "--data", dataDir.string()};
     if (!postgres.empty()) {
         // As an operator gives it: in a file, so the password never shows in the process list.
@@ -34,6 +35,7 @@ RankingServerProcess::RankingServerProcess(const std::filesystem::path& dataDir,
         argv.push_back("--secret-file");
         argv.push_back(secretFile.string());
     }
+    argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
     process_ = std::make_unique<ChildProcess>(argv);
     startLine_ = process_->ReadLine(kStartTimeout).value_or("");
     if (!startLine_.starts_with(kListening)) {
@@ -47,6 +49,11 @@ bool RankingServerProcess::StopCleanly(int signal) {
     process_->Signal(signal);
     const auto line = process_->ReadLine(kStartTimeout);
     return line == "medal-ranking stopped" && process_->Wait(kStartTimeout) == 0;
+}
+
+void RankingServerProcess::Kill() {
+    process_->Signal(SIGKILL);
+    process_->Wait(kStartTimeout);
 }
 
 }  // namespace medal::test

@@ -73,7 +73,8 @@ TEST_F(Clun, WithEveryMedalPocketClosedTheBallRollsOnIntoAJackpotPocket) {
                                              !clun.lotteryFlag; }, 90.0f));
     const TableTally& tally = table.main().tally;
     EXPECT_EQ(tally.clunPockets[0] + tally.clunPockets[4], 1);
-    EXPECT_TRUE(WaitForTable(30.0f));
+    // The jackpot pocket leads into the jackpot chance, which plays out (and may pour a jackpot) first.
+    EXPECT_TRUE(table.StepUntil([&] { return TableFree() && !table.pusherData().jpFlag; }, 400.0f));
 }
 
 TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
@@ -100,7 +101,7 @@ TEST_F(Clun, AMedalPocketPaysItsOddsAndClosesUntilAJackpotPocketReopensIt) {
     BallInto(PocketOf(Odds::_JPC));
     EXPECT_FALSE(table.pusherData().clunClosePockets[static_cast<std::size_t>(pocket.pocketNo)]);
     ASSERT_TRUE(WaitForTable());
-    EXPECT_EQ(table.main().jpcMain->lotteryStarts, 1);
+    EXPECT_EQ(table.main().tally.jpcStarted, 1);
     table.StepSeconds(5.0f);
     EXPECT_FALSE(clun.ballBody->gameObject().activeSelf());
 }

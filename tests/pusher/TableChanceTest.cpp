@@ -158,13 +158,13 @@ TEST_F(Table, TicketsGoFirstInOrderWonThenTheClunThenTheSlot) {
     EXPECT_EQ(main.pmjpcMain->lotteryStarts, 0);
     EXPECT_EQ(table.pusherData().directJPC_List, (std::vector<int>{2, 0}));
     ASSERT_TRUE(table.StepUntil([&] { return main.pmjpcMain->lotteryStarts == 1; }, 10.0f));
-    EXPECT_EQ(main.jpcMain->lotteryStarts, 0);
-    ASSERT_TRUE(table.StepUntil([&] { return main.jpcMain->lotteryStarts == 1; }, 10.0f));
+    EXPECT_EQ(main.tally.jpcStarted, 0);
+    ASSERT_TRUE(table.StepUntil([&] { return main.tally.jpcStarted == 1; }, 10.0f));
     EXPECT_TRUE(table.pusherData().directJPC_List.empty());
     EXPECT_TRUE(direct.iconList.empty());
     EXPECT_EQ(main.tally.directTickets, 3);
     // The clun chance comes next; the stock waits for it.
-    ASSERT_TRUE(table.StepUntil([&] { return main.tally.clunChances == 1; }, 10.0f));
+    ASSERT_TRUE(table.StepUntil([&] { return main.tally.clunChances == 1; }, 240.0f));  // the jackpot chance plays out first
     EXPECT_EQ(main.tally.slotSpins, 0);
     ASSERT_TRUE(table.StepUntil([&] { return main.tally.slotSpins == 1; }, 90.0f));
 }
@@ -175,7 +175,7 @@ TEST_F(Table, NoTicketIsRedeemedWhileTheHopperPays) {
     table.StepSeconds(1.0f);
     EXPECT_EQ(table.pusherData().directJPC_List.size(), 1u);
     EXPECT_FALSE(table.main().lotteryFlag);
-    ASSERT_TRUE(table.StepUntil([&] { return table.main().jpcMain->lotteryStarts == 1; }, 20.0f));
+    ASSERT_TRUE(table.StepUntil([&] { return table.main().tally.jpcStarted == 1; }, 20.0f));
 }
 
 // ---- Treasure chance -------------------------------------------------------------------------
@@ -268,7 +268,7 @@ TEST(TicketRestart, ARedeemedTicketCutShortByTheEndOfTheAppDoesNotComeBack) {
     testing::TableFixture table(folder.path());
     EXPECT_EQ(table.pusherData().directJPC_List, std::vector<int>{0});
     EXPECT_LE(table.Get<DirectJPChance>().iconList.size(), 1u);
-    ASSERT_TRUE(table.StepUntil([&] { return table.main().jpcMain->lotteryStarts == 1; }, 10.0f));
+    ASSERT_TRUE(table.StepUntil([&] { return table.main().tally.jpcStarted == 1; }, 10.0f));
     EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 0);
 }
 
