@@ -16,6 +16,10 @@ enum class ClunOdds : int {
     WIN50 = 6,
 };
 
+// What the win pockets really add, in bet-level-1 units (they pay less than their names say).
+inline constexpr int kClunWin25Paid = 10;
+inline constexpr int kClunWin50Paid = 25;
+
 inline bool IsBonus(ClunOdds odds) { return odds == ClunOdds::RedBonus || odds == ClunOdds::BlueBonus; }
 
 }  // namespace medal
