@@ -122,15 +122,16 @@ void BM_StrikeReturnModel(benchmark::State& state) {
         const StrikeTally open = PlayByPhysics(seed + 1, openGames, true, report, realtimeFactor);
         std::vector<StrikeSegment> segments = plain.segments;
         segments.insert(segments.end(), open.segments.begin(), open.segments.end());
-        std::array<std::array<long long, 7>, 2> pockets{};
+        StrikeReturnModel::PocketCounts pockets{};
         for (std::size_t d = 0; d < 2; ++d) {
-            for (std::size_t k = 0; k < 7; ++k) pockets[d][k] = plain.pocketsByOdds[d][k] + open.pocketsByOdds[d][k];
+            for (std::size_t k = 0; k < pockets[d].size(); ++k) pockets[d][k] = plain.pocketHits[d][k] + open.pocketHits[d][k];
         }
+        const StrikeReturnModel::PocketKinds kinds = StrikeLayout{}.pocketOdds;
         const auto play = [ruleGames](const StrikeReturnModel& model, std::uint64_t ruleSeed, StrikeTally& out) {
             std::mt19937_64 rng(ruleSeed);
             for (long long g = 0; g < ruleGames; ++g) out.GameEnded(StrikeMain::BASIS_ODDS, model.PlayGame(rng), 0.0);
         };
-        const StrikeReturnModel model(segments, pockets);
+        const StrikeReturnModel model(segments, pockets, kinds);
         StrikeTally rules;
         if (model.complete()) play(model, seed, rules);
         // The measurement's own uncertainty: rebuild the model over resampled stretches.
@@ -140,7 +141,7 @@ void BM_StrikeReturnModel(benchmark::State& state) {
             std::vector<StrikeSegment> drawn(segments.size());
             std::uniform_int_distribution<std::size_t> pick(0, segments.size() - 1);
             for (StrikeSegment& s : drawn) s = segments[pick(resampler)];
-            const StrikeReturnModel again(drawn, pockets);
+            const StrikeReturnModel again(drawn, pockets, kinds);
             StrikeTally t;
             if (again.complete()) play(again, seed + 3 + static_cast<std::uint64_t>(r), t);
             sum += t.returnPercent();
@@ -148,6 +149,16 @@ void BM_StrikeReturnModel(benchmark::State& state) {
         }
         const double mean = sum / kResamples;
         const double measurementVariance = std::max(0.0, (squares - kResamples * mean * mean) / (kResamples - 1));
+        nlohmann::json measured;
+        measured["pocket_hits"] = pockets;
+        for (const StrikeSegment& s : segments) {
+            const std::string kind = !s.routeOpen ? "shut" : s.fromLaunch ? "open_launch" : "open_rolling";
+            measured[kind]["stretches"] = measured[kind].value("stretches", 0) + 1;
+            measured[kind]["hits"] = measured[kind].value("hits", 0) + s.hits;
+            const std::string end = std::to_string(static_cast<int>(s.end));
+            measured[kind]["ends"][end] = measured[kind]["ends"].value(end, 0) + 1;
+        }
+        std::cout << measured.dump() << std::endl;
         state.counters["return"] = rules.returnPercent();
         state.counters["return_se"] = std::sqrt(rules.returnStandardError() * rules.returnStandardError() + measurementVariance);
         state.counters["rules_se"] = rules.returnStandardError();

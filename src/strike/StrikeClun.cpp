@@ -106,7 +106,6 @@ Routine<> StrikeClun::PocketTrigger(ClunOdds odds) {
         co_await ui.ClunWinAnimation(odds);
     }
     ++strikeMain->tally.clunOutcomes;
-    strikeMain->tally.PocketHit(bonusType, odds);
     StartRoutine(MoveCamera(boardCameraAt, boardCameraEuler));
     if (GameObject* ball = useLotteryBallBody.get()) {
         Rigidbody* body = ball->GetComponent<Rigidbody>();

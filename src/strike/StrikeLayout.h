@@ -98,7 +98,7 @@ struct StrikeLayout {
     Vec3 lightEuler{55.0f, 20.0f, 0.0f};
 
     // What each dish's pockets pay, round the dish.
-    std::array<std::array<ClunOdds, 8>, 2> pocketOdds{{
+    std::array<std::array<ClunOdds, kStrikePockets>, 2> pocketOdds{{
         {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
          ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockRecover},
         {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::BlockWinUP,

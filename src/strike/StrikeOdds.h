@@ -20,6 +20,8 @@ enum class ClunOdds : int {
 inline constexpr int kClunWin25Paid = 10;
 inline constexpr int kClunWin50Paid = 25;
 
+inline constexpr int kStrikePockets = 8;  // round each clun's dish
+
 inline bool IsBonus(ClunOdds odds) { return odds == ClunOdds::RedBonus || odds == ClunOdds::BlueBonus; }
 
 }  // namespace medal

@@ -10,8 +10,9 @@ namespace {
 constexpr int kShutDrawTries = 64;
 }  // namespace
 
-StrikeReturnModel::StrikeReturnModel(const std::vector<StrikeSegment>& segments,
-                                     const std::array<std::array<long long, 7>, 2>& pocketsByOdds) {
+StrikeReturnModel::StrikeReturnModel(const std::vector<StrikeSegment>& segments, const PocketCounts& pocketHits,
+                                     const PocketKinds& kinds)
+    : kinds_(kinds) {
     for (const StrikeSegment& s : segments) {
         if (!s.routeOpen) {
             shut_.push_back(s);
@@ -20,7 +21,7 @@ StrikeReturnModel::StrikeReturnModel(const std::vector<StrikeSegment>& segments,
         }
     }
     for (std::size_t dish = 0; dish < 2; ++dish) {
-        std::vector<double> weights(pocketsByOdds[dish].begin(), pocketsByOdds[dish].end());
+        std::vector<double> weights(pocketHits[dish].begin(), pocketHits[dish].end());
         pocketsMeasured_[dish] = std::any_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; });
         if (pocketsMeasured_[dish]) pockets_[dish] = std::discrete_distribution<int>(weights.begin(), weights.end());
     }
@@ -89,7 +90,7 @@ int StrikeReturnModel::PlayGame(std::mt19937_64& rng) const {
                     const int dish = s.end == StrikeSegment::End::RedCup ? 0 : 1;
                     if (!pocketsMeasured_[static_cast<std::size_t>(dish)]) break;
                     std::discrete_distribution<int> pocket = pockets_[static_cast<std::size_t>(dish)];
-                    const auto odds = static_cast<ClunOdds>(pocket(rng));
+                    const ClunOdds odds = kinds_[static_cast<std::size_t>(dish)][static_cast<std::size_t>(pocket(rng))];
                     switch (odds) {
                         case ClunOdds::RedBonus: addWin(redBonus); break;
                         case ClunOdds::BlueBonus: addWin(blueBonus); break;

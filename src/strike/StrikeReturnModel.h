@@ -11,11 +11,15 @@ namespace medal {
 
 // The strike game's rules played without physics over the board's measured behaviour: where a
 // ball rolls is drawn from measured stretches (StrikeSegment) and which pocket a clun ball falls
-// into from each dish's measured pocket counts. Bet level 1, one stock ball, as the default game.
+// into from each dish's measured pocket counts, with what each pocket gives. Bet level 1, one
+// stock ball, as the default game.
 class StrikeReturnModel {
 public:
-    StrikeReturnModel(const std::vector<StrikeSegment>& segments,
-                      const std::array<std::array<long long, 7>, 2>& pocketsByOdds);
+    using PocketCounts = std::array<std::array<long long, kStrikePockets>, 2>;
+    using PocketKinds = std::array<std::array<ClunOdds, kStrikePockets>, 2>;
+
+    StrikeReturnModel(const std::vector<StrikeSegment>& segments, const PocketCounts& pocketHits,
+                      const PocketKinds& kinds);
 
     // True when every kind of stretch a game can need was measured.
     bool complete() const;
@@ -31,6 +35,7 @@ private:
     std::vector<StrikeSegment> openRolling_;   // route opened under the rolling ball
     std::array<std::discrete_distribution<int>, 2> pockets_;
     std::array<bool, 2> pocketsMeasured_{};
+    PocketKinds kinds_;
 };
 
 }  // namespace medal

@@ -372,6 +372,7 @@ void AddDish(Build& b, StrikeClun& clun, int which, GameObject& labels, Camera& 
         StrikeClunTrigger& trigger = pocket.AddComponent<StrikeClunTrigger>();
         trigger.strikeClun = &clun;
         trigger.odds = kinds[static_cast<std::size_t>(i)];
+        trigger.pocketNo = i;
         trigger.mainCamera = &camera;
         static constexpr std::array<const char*, 7> kLabels{"RED\nBONUS", "BLUE\nBONUS", "BLOCK\nRECOVER", "BALL\nPLUS",
                                                             "BUMPER\nWIN UP", "10\n<size=75%>WIN</size>",

@@ -43,13 +43,13 @@ struct StrikeTally {
     // Per game, the win over the stake: for the return's standard error.
     double returnSum = 0.0;
     double returnSquares = 0.0;
-    // The board's measured behaviour: every finished stretch, and the clun pockets each dish's
-    // balls fell into, by what they give.
+    // The board's measured behaviour: every finished stretch, and the pockets round each dish
+    // (red, blue) its balls fell into.
     std::vector<StrikeSegment> segments;
-    std::array<std::array<long long, 7>, 2> pocketsByOdds{};
+    std::array<std::array<long long, kStrikePockets>, 2> pocketHits{};
 
-    void PocketHit(BonusType dish, ClunOdds odds) {
-        ++pocketsByOdds[static_cast<std::size_t>(dish)][static_cast<std::size_t>(odds)];
+    void PocketHit(BonusType dish, int pocketNo) {
+        ++pocketHits[static_cast<std::size_t>(dish)][static_cast<std::size_t>(pocketNo)];
     }
 
     void GameEnded(long long stake, long long win, double seconds) {

@@ -23,10 +23,16 @@ class StrikeReturnModelRules : public ::testing::TestWithParam<FixedBoard> {};
 
 TEST_P(StrikeReturnModelRules, PaysWhatTheRulesPay) {
     const FixedBoard& b = GetParam();
-    std::array<std::array<long long, 7>, 2> pockets{};
-    pockets[0][static_cast<std::size_t>(b.redPocket)] = 1;
-    pockets[1][static_cast<std::size_t>(ClunOdds::BlueBonus)] = 1;
-    const StrikeReturnModel model({b.shut, b.openRolling, b.openLaunch}, pockets);
+    // Only the first pocket of each dish is ever hit.
+    StrikeReturnModel::PocketCounts hits{};
+    hits[0][0] = 1;
+    hits[1][0] = 1;
+    StrikeReturnModel::PocketKinds kinds{};
+    kinds[0].fill(ClunOdds::WIN25);
+    kinds[1].fill(ClunOdds::WIN25);
+    kinds[0][0] = b.redPocket;
+    kinds[1][0] = ClunOdds::BlueBonus;
+    const StrikeReturnModel model({b.shut, b.openRolling, b.openLaunch}, hits, kinds);
     ASSERT_TRUE(model.complete());
     std::mt19937_64 rng(7);
     EXPECT_EQ(model.PlayGame(rng), b.win);
@@ -60,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FixedBoard>& info) { return std::string(info.param.name); });
 
 TEST(StrikeReturnModel, IsIncompleteWithoutTheOpenRoutesStretches) {
-    const StrikeReturnModel model({kOpens}, {});
+    const StrikeReturnModel model({kOpens}, {}, {});
     EXPECT_FALSE(model.complete());
 }
 
