@@ -9,6 +9,9 @@
 #include "core/StartScene.h"
 #include "frontend/TitleAutoplayer.h"
 #include "frontend/TitleScene.h"
+#include "overcome/OvercomeAutoplayer.h"
+#include "overcome/OvercomeLayout.h"
+#include "overcome/OvercomeScene.h"
 #include "pusher/PusherAutoplayer.h"
 #include "pusher/PusherScene.h"
 #include "strike/StrikeAutoplayer.h"
@@ -36,6 +39,8 @@ std::vector<SceneEntry> AppScenes() {
     scenes.push_back({{static_cast<int>(SceneType::Strike), "Strike", [](Scene& scene) { BuildStrikeScene(scene); },
                        StrikeLayout{}.fixedStep},
                       [] { return std::make_unique<StrikeAutoplayer>(); }});
+    scenes.push_back({{static_cast<int>(SceneType::Overcome), "Overcome", BuildOvercomeScene, kOvercomeLayout.fixedStep},
+                      [] { return std::make_unique<OvercomeAutoplayer>(); }});
     scenes.push_back({{static_cast<int>(SceneType::VideoSlot), "VideoSlot", BuildVideoSlotScene, kMenuStep},
                       [] { return std::make_unique<VideoSlotAutoplayer>(); }});
     scenes.push_back(DemoSceneEntry());

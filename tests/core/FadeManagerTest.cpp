@@ -70,7 +70,11 @@ TEST_F(Fade, NoSceneCoversAndUncoversWhereThePlayerIs) {
 }
 
 TEST_F(Fade, AGameThisBuildLacksUncoversTheSceneThePlayerIsIn) {
-    fade().StartFade(SceneType::Overcome, 0.0f, 0.0f, 0.5f, 0.5f);
+    // Every game of the app has its scene by now: a scene number past the last stands for one
+    // a build has not got.
+    const auto lacking = static_cast<SceneType>(static_cast<int>(SceneType::VideoSlot) + 1);
+    ASSERT_EQ(app->engine().scenes().Info(static_cast<int>(lacking)), nullptr);
+    fade().StartFade(lacking, 0.0f, 0.0f, 0.5f, 0.5f);
     ASSERT_TRUE(app->StepUntil([this] { return !fade().fadeFlag; }, 3.0f));
     EXPECT_FLOAT_EQ(cover(), 0.0f);
     EXPECT_EQ(app->activeScene(), SceneType::Title);

@@ -180,6 +180,9 @@ ReadResult ReadRecord(R& record, std::string_view json) {
     // Only a loaded record is ever written, so a stored file without a true loadFlag was not
     // written by the game as it stands.
     if (!fresh.loadFlag) return ReadResult::Damaged("loadFlag: expected true");
+    // A value that parses but lies outside what the game can play is brought back into its range
+    // rather than refusing the whole file.
+    if constexpr (requires { fresh.KeepInRange(); }) fresh.KeepInRange();
     record = std::move(fresh);
     return ReadResult::Ok();
 }

@@ -399,5 +399,27 @@ TEST(StrikeDefaults, ADefaultStrikeFileReadsAsTheDefaultRecord) {
     EXPECT_EQ(strike, (StrikeData{.betLV = 1, .loadFlag = true}));
 }
 
+struct StoredBet {
+    const char* json;
+    int bet;
+};
+
+class OvercomeStoredBet : public ::testing::TestWithParam<StoredBet> {};
+
+// A bet outside the bet buttons' range is brought into it; the rest of the file is kept.
+TEST_P(OvercomeStoredBet, IsHeldBetween10And99999) {
+    OvercomeData overcome;
+    ASSERT_TRUE(ReadRecord(overcome, GetParam().json).ok());
+    EXPECT_EQ(overcome.bet, GetParam().bet);
+    EXPECT_EQ(overcome.holdFlag, (std::array<bool, 3>{true, false, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bets, OvercomeStoredBet,
+    ::testing::Values(StoredBet{R"({"holdFlag":[true,false,true],"bet":-500,"loadFlag":true})", 10},
+                      StoredBet{R"({"holdFlag":[true,false,true],"bet":0,"loadFlag":true})", 10},
+                      StoredBet{R"({"holdFlag":[true,false,true],"bet":2000000000,"loadFlag":true})", 99999},
+                      StoredBet{R"({"holdFlag":[true,false,true],"bet":4321,"loadFlag":true})", 4321}));
+
 }  // namespace
 }  // namespace medal

@@ -1,0 +1,37 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "core/Autoplayer.h"
+
+namespace medal {
+
+class OvercomeMain;
+
+// Plays the overcome game as a player would, through the screen: starts a game at the default bet
+// whenever the bet controls show, presses the rush's start, and watches the rewarded video
+// whenever the retry is offered; out of medals it takes the menu banner's top-up. With
+// --screenshot it writes the first and second stage, a hold, the clun and the rush as they first
+// happen.
+class OvercomeAutoplayer : public Autoplayer {
+public:
+    void Frame() override;
+    void Report(nlohmann::json& report) override;
+
+private:
+    bool Tap(const char* path);
+    bool Shown(const char* path) const;
+    bool Pressable(const char* path) const;
+    void CaptureMoments(const OvercomeMain& main);
+    void CaptureOnce(const char* name);
+
+    int tapFrame_ = 0;
+    int idleFrames_ = 0;
+    const char* pressing_ = nullptr;
+    std::set<std::string> captured_;
+    long long seenHolds_ = 0;
+    int holdFrames_ = 0;
+    int stageFrames_ = 0;
+};
+
+}  // namespace medal
