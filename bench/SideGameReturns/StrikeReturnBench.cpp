@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -149,15 +150,17 @@ void BM_StrikeReturnModel(benchmark::State& state) {
         }
         const double mean = sum / kResamples;
         const double measurementVariance = std::max(0.0, (squares - kResamples * mean * mean) / (kResamples - 1));
+        // What was measured, by kind of stretch: how many, their hits, and where they ended.
+        std::map<std::string, std::array<long long, 7>> byKind;
+        for (const StrikeSegment& s : segments) {
+            auto& row = byKind[!s.routeOpen ? "shut" : s.fromLaunch ? "open_launch" : "open_rolling"];
+            ++row[0];
+            row[1] += s.hits;
+            ++row[2 + static_cast<std::size_t>(s.end)];
+        }
         nlohmann::json measured;
         measured["pocket_hits"] = pockets;
-        for (const StrikeSegment& s : segments) {
-            const std::string kind = !s.routeOpen ? "shut" : s.fromLaunch ? "open_launch" : "open_rolling";
-            measured[kind]["stretches"] = measured[kind].value("stretches", 0) + 1;
-            measured[kind]["hits"] = measured[kind].value("hits", 0) + s.hits;
-            const std::string end = std::to_string(static_cast<int>(s.end));
-            measured[kind]["ends"][end] = measured[kind]["ends"].value(end, 0) + 1;
-        }
+        measured["stretches_count_hits_out_timedout_redcup_bluecup_opened"] = byKind;
         std::cout << measured.dump() << std::endl;
         state.counters["return"] = rules.returnPercent();
         state.counters["return_se"] = std::sqrt(rules.returnStandardError() * rules.returnStandardError() + measurementVariance);
