@@ -4,6 +4,7 @@
 
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
+#include "frontend/AchievementManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
 #include "pusher/AutoEntry.h"
+#include "pusher/ClunChance.h"
 #include "pusher/ObjectPooling.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
@@ -43,6 +45,20 @@ bool InCabinet(const Vec3& p) {
 // Seeded from the game's engine as the run's seed left it, without taking a draw from it: the
 // player's own choices follow --seed and leave the game's draws as they were.
 PusherAutoplayer::PusherAutoplayer() : random_(static_cast<std::uint32_t>(Random::state() ^ (Random::state() >> 32))) {}
+
+bool PusherAutoplayer::Shown(const char* path) {
+    const GameObject* object = UiTestDriver::Find(path);
+    return object && object->activeInHierarchy();
+}
+
+// A finger still holding the shooting area is lifted first, so that the next press is a press.
+bool PusherAutoplayer::LiftFinger() {
+    if (!holding_) return false;
+    holding_ = false;
+    Input::SetPointer(false, {aimX_, kShotAreaTop * 0.5f});
+    idleFrames_ = 2;
+    return true;
+}
 
 bool PusherAutoplayer::Tap(const char* path) {
     GameObject* object = UiTestDriver::Find(path);
@@ -77,6 +93,19 @@ void PusherAutoplayer::Frame() {
         case Step::SwitchOn: tapped("SwitchButton", Step::CloseWindow); break;
         case Step::CloseWindow: tapped("CloseButton", Step::Play); break;
         case Step::Play:
+            // A fever's result panel waits for its close button, as it waits for a player.
+            if (Shown("FeverCloseButton")) {
+                if (!LiftFinger()) tapped("FeverCloseButton", Step::Play);
+                break;
+            }
+            // Nearly out of medals: the menu banner's top-up, as a player would take it.
+            if (Shown("ResetMedalButton")) {
+                if (!LiftFinger() && Tap("ResetMedalButton")) {
+                    ++topups_;
+                    idleFrames_ = 6;
+                }
+                break;
+            }
             PlayTable();
             if (!patternChanged_ && Time::time() >= kPatternChangeAt && !holding_) {
                 patternChanged_ = true;
@@ -163,6 +192,34 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["balls_unaccounted"] =
         ledger.ballsLaid + ledger.ballsPaid - ledger.ballsFront - ledger.ballsSide - ledger.ballsStray - ballsOnTable;
     report["physics_bodies"] = Engine::current().scenes().activeScene()->physics().bodyCount();
+    ReportEvents(main->tally, report);
+    report["topups"] = topups_;
+    report["achievements_granted"] = AchievementManager::I()->grantedCount();
+    report["clun_redrops"] = main->clunChance->redrops();
+}
+
+void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {
+    static constexpr const char* kSymbols[] = {"Ball", "One", "Two",   "Three", "Four",   "Five",
+                                               "Six",  "Seven", "Eight", "Nine", "Direct", "Treasure"};
+    nlohmann::json wins = nlohmann::json::object();
+    nlohmann::json plainWins = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.slotWins.size(); ++k) {
+        wins[kSymbols[k]] = tally.slotWins[k];
+        plainWins[kSymbols[k]] = tally.slotPlainWins[k];
+    }
+    report["slot_spins"] = tally.slotSpins;
+    report["slot_wins"] = wins;
+    report["slot_reaches"] = tally.slotReaches;
+    report["slot_plain_spins"] = tally.slotPlainSpins;
+    report["slot_plain_wins"] = plainWins;
+    report["fevers"] = tally.fevers;
+    report["fever_rounds"] = tally.feverRounds;
+    report["clun_chances"] = tally.clunChances;
+    report["clun_pockets"] = tally.clunPockets;
+    report["treasure_chances"] = tally.treasureChances;
+    report["treasure_bonuses"] = tally.treasureBonuses;
+    report["direct_tickets"] = tally.directTickets;
+    report["longest_event_s"] = tally.longestEventSeconds;
 }
 
 }  // namespace medal

@@ -7,6 +7,7 @@
 namespace medal {
 
 class PusherMain;
+struct TableTally;
 
 // Plays the table as a player would, through the screen: switches auto entry on, holds the
 // shooting area now and then at changing places, later changes the auto-entry pattern, and
@@ -22,7 +23,10 @@ private:
 
     // Presses the control at `path` over two frames; true once it has been let go.
     bool Tap(const char* path);
+    static bool Shown(const char* path);
+    bool LiftFinger();
     void PlayTable();
+    static void ReportEvents(const TableTally& tally, nlohmann::json& report);
 
     Step step_ = Step::WaitForTable;
     int tapFrame_ = 0;
@@ -34,6 +38,7 @@ private:
     float aimDrift_ = 0.0f;
     bool patternChanged_ = false;
     int haveMedalStart_ = -1;
+    int topups_ = 0;
     std::mt19937 random_;
 };
 

@@ -1,16 +1,27 @@
 #include "pusher/PusherMain.h"
 
+#include <algorithm>
+
+#include "core/DaylyEvent.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
 #include "frontend/AchievementManager.h"
 #include "platform/Time.h"
+#include "pusher/CameraController.h"
+#include "core/ChanceMessage.h"
+#include "pusher/ClunChance.h"
+#include "pusher/ClunStep.h"
+#include "pusher/DirectJPChance.h"
+#include "pusher/FeverMode.h"
+#include "pusher/SlotMain.h"
 
 namespace medal {
 
 namespace {
 constexpr float kPhysicsStep = 0.03f;  // seconds of game time per physics step at the table
 constexpr int kFeverBigWin = 1000;     // fever wins from here on get the second fever track
+constexpr int kClunSteps = 3;          // lit steps that open the clun chance
 constexpr int kRichMedals = 999999;    // medals held beyond this earn 大富豪
 constexpr int kLongPlaySeconds = 35999;  // play time beyond this (ten hours) earns まだ遊び足りない
 }  // namespace
@@ -25,6 +36,7 @@ void PusherMain::Start() {
     const PusherData& pusher = SaveLoad::I()->pusherData;
     // A pending jackpot payout chooses its own music when it resumes.
     if (!pusher.jpFlag) SoundManager::I()->BGM_Play(TableMusic(pusher));
+    InstallRules();
     StartRoutine(Welcome());
 }
 
@@ -33,7 +45,44 @@ Routine<> PusherMain::Welcome() {
     AchievementManager::I()->GetAchievement(Achievement::カルミナードへようこそ);
 }
 
+int PusherMain::BallPrize() const { return DaylyEvent::I()->Bonus().slotBallWin; }
+
+void PusherMain::InstallRules() {
+    PusherData& pusher = SaveLoad::I()->pusherData;
+    Rule(TableEvent::RewardedFeverMode) = {[] { return rewardedFeverMode; }, true, [this] {
+                                               rewardedFeverMode = false;
+                                               feverMode->FeverModeRushAnimationPlay();
+                                           }};
+    Rule(TableEvent::DirectJackpotChance) = {[&pusher] { return !pusher.directJPC_List.empty(); }, true,
+                                             [this] { directJPChance->StartGotoJackpotChance(); }};
+    Rule(TableEvent::ClunChance) = {[&pusher] { return pusher.clunStep >= kClunSteps; }, true,
+                                    [this] { StartRoutine(GoToClunChance()); }};
+    Rule(TableEvent::Slot) = {[&pusher] { return !pusher.slotStockList.empty(); }, false,
+                              [this] { slotMain->StartRoutine(slotMain->StartSlot()); }};
+}
+
+Routine<> PusherMain::GoToClunChance() {
+    lotteryFlag = true;
+    co_await twoWait;
+    cameraController->CameraMove(CameraController::CameraPositionType::ClunChance);
+    ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::ClunChance);
+    int& steps = SaveLoad::I()->pusherData.clunStep;
+    steps = std::max(0, steps - kClunSteps);
+    clunStep->UpdateStep();
+    clunChance->StartRoutine(clunChance->StartLottery());
+}
+
+void PusherMain::TimeTheHold() {
+    if (!eventFlag && !lotteryFlag) {
+        heldSeconds_ = 0.0;
+        return;
+    }
+    heldSeconds_ += Time::deltaTime();
+    tally.longestEventSeconds = std::max(tally.longestEventSeconds, heldSeconds_);
+}
+
 void PusherMain::Update() {
+    TimeTheHold();
     const PusherData& pusher = SaveLoad::I()->pusherData;
     if (pusher.jpFlag || FadeManager::I()->fadeFlag || eventFlag) return;
     // The first rule that wants the table owns the frame: one waiting for the hopper holds back

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "pusher/TableLedger.h"
+#include "pusher/TableTally.h"
 
 namespace medal {
 
@@ -78,19 +79,30 @@ public:
     std::array<EventRule, static_cast<std::size_t>(TableEvent::Count)> eventRules;
     // Medals and balls that came onto the table and left it.
     TableLedger ledger;
+    // How often each event happened, and the longest hold of the table.
+    TableTally tally;
 
     // The table's music: the fever tracks while a fever mode runs.
     static BGM_Code TableMusic(const PusherData& pusher);
 
     EventRule& Rule(TableEvent e) { return eventRules[static_cast<std::size_t>(e)]; }
 
-    // Scene start: the table's physics step and its music, and the welcome once the fade is over.
+    // Field balls a ball prize gives.
+    int BallPrize() const;
+
+    // Scene start: the table's physics step, its music, the rules of its events, and the welcome
+    // once the fade is over.
     void Start() override;
     // The dispatcher, then the achievements of the wallet and the play time.
     void Update() override;
 
 private:
     Routine<> Welcome();
+    Routine<> GoToClunChance();
+    void InstallRules();
+    void TimeTheHold();
+
+    double heldSeconds_ = 0.0;  // how long the current event has held the table
 };
 
 }  // namespace medal

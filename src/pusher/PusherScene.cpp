@@ -39,6 +39,7 @@
 #include "pusher/Hopper.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/Pusher.h"
+#include "pusher/PusherChanceScene.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
 #include "pusher/ShotMedal.h"
@@ -74,9 +75,6 @@ struct ScreenLayout {
     float walletFontSize = 40.0f;
     Color walletColor{1.0f, 0.85f, 0.3f, 1.0f};
 
-    float stockY = -96.0f;  // from the top
-    float stockLamp = 34.0f;
-    float stockGap = 6.0f;
     float gaugeY = -134.0f;
     Vec2 gaugeSize{380.0f, 26.0f};
     float gaugeInset = 6.0f;
@@ -86,7 +84,7 @@ struct ScreenLayout {
     float clunLamp = 34.0f;
     Color lampOff{0.2f, 0.18f, 0.26f, 1.0f};  // until the table's lamps are set
 
-    Vec2 payoutPosition{0.0f, 380.0f};  // from the centre
+    Vec2 payoutPosition{180.0f, 300.0f};  // from the centre: right of the windmill
     Vec2 payoutSize{260.0f, 80.0f};
     float payoutFontSize = 64.0f;
     Color payoutColor{1.0f, 0.9f, 0.25f, 1.0f};
@@ -492,7 +490,7 @@ Image& Picture(GameObject& parent, std::string name, const UiRectSpec& rect, con
     return image;
 }
 
-Screen BuildScreen(Scene& scene, const CabinetArt& art, SlotStock& stock, PMCGauge& gauge, ClunStep& clun) {
+Screen BuildScreen(Scene& scene, const CabinetArt& art, PMCGauge& gauge, ClunStep& clun) {
     const ScreenLayout& S = kScreen;
     GameObject& canvas = UiFactory::CreateCanvas(scene, "PusherCanvas").gameObject();
     GameObject& root = UiFactory::CreateRect(canvas, "MainScreen", UiRectSpec::Fill()).gameObject();
@@ -513,14 +511,6 @@ Screen BuildScreen(Scene& scene, const CabinetArt& art, SlotStock& stock, PMCGau
                                TextAnchor::MiddleRight);
     wallet.AddComponent<WalletText>().text = &walletDigits;
 
-    GameObject& stocks = UiFactory::CreateRect(root, "SlotStock", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.stockY},
-                                               {SlotStock::MAX_STOCK * (S.stockLamp + S.stockGap), S.stockLamp})).gameObject();
-    for (int i = 0; i < SlotStock::MAX_STOCK; ++i) {
-        const float x = (static_cast<float>(i) - (SlotStock::MAX_STOCK - 1) * 0.5f) * (S.stockLamp + S.stockGap);
-        stock.stockLamps.push_back(&Picture(stocks, "Stock" + std::to_string(i), UiRectSpec::At({x, 0.0f}, Vec2(S.stockLamp)),
-                                            art.lamp, S.lampOff));
-    }
-
     GameObject& gaugeBack = Picture(root, "PMCGauge", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, S.gaugeY}, S.gaugeSize),
                                     art.hudPanel, S.gaugeBack).gameObject();
     Image& fill = UiFactory::CreateImage(gaugeBack, "Fill", UiRectSpec::Fill(S.gaugeInset), S.gaugeFill);
@@ -534,7 +524,7 @@ Screen BuildScreen(Scene& scene, const CabinetArt& art, SlotStock& stock, PMCGau
     Label(clunRow, "Label", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, {140.0f, 24.0f}), "CLUN", 20.0f, S.labelColor);
     for (int i = 0; i < ClunStep::LAMPS; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (S.clunLamp + 8.0f);
-        clun.stepLamps[static_cast<std::size_t>(i)] =
+        clun.stepImages[static_cast<std::size_t>(i)] =
             &Picture(clunRow, "Lamp" + std::to_string(i), UiRectSpec::At({x, -13.0f}, Vec2(S.clunLamp)), art.lamp, S.lampOff);
     }
 
@@ -657,7 +647,7 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     BuildDropZones(scene, main, clunStep, L);
 
     Checker& checker = BuildChecker(scene, k, L);
-    Screen screen = BuildScreen(scene, art, slotStock, pmcGauge, clunStep);
+    Screen screen = BuildScreen(scene, art, pmcGauge, clunStep);
     AutoEntry& autoEntry = BuildAutoEntry(scene, screen.group->gameObject());
     screen.autoButton->onClick.AddListener([&autoEntry] { autoEntry.AutoEntryButtonPush(); });
     autoEntry.gameObject().AddComponent<TableControl>().autoEntry = &autoEntry;
@@ -679,6 +669,8 @@ void BuildPusherSceneToLayout(Scene& scene, const PusherLayout& L) {
     main.pmcGauge = &pmcGauge;
     main.cameraController = &cameraController;
     main.treasureChance = &treasure;
+    BuildTableChances(scene, {main, cameraController, camera, markers.transform(), screen.group->gameObject(), slotStock,
+                              treasure, clunStep});
 
     checker.slotStock = &slotStock;
     checker.pmcGauge = &pmcGauge;

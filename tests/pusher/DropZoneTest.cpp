@@ -121,7 +121,8 @@ TEST_F(DropZone, CheckerMedalStocksASpinRaisesTheGaugesAndIsCredited) {
     EXPECT_EQ(table.wallet() - before, 1);
     EXPECT_EQ(table.pusherData().slotStockList, std::vector<int>{1});
     EXPECT_FLOAT_EQ(table.pusherData().pmcGauge, 1.0f);
-    EXPECT_EQ(table.Get<TreasureChance>().gaugeUpCalls, 1);
+    // Outside a treasure chance the treasure gauge stays empty.
+    EXPECT_FLOAT_EQ(TreasureChance::gauge, 0.0f);
     EXPECT_EQ(table.main().ledger.medalsChecker, 1);
 }
 

@@ -37,6 +37,8 @@ protected:
         folder = new SaveFolder;
         table = new TableFixture(folder->path());
         table->pusherData().medalPayout = 80;  // the hopper pours in as well
+        // Only the pile is played here: no slot spin or chance adds to what the hopper owes.
+        table->main().eventFlag = true;
         PusherAutoplayer player;
         for (int frame = 0; frame < 60 * 30; ++frame) {
             player.Frame();
@@ -59,7 +61,7 @@ TableFixture* PlayedTable::table = nullptr;
 nlohmann::json PlayedTable::report;
 
 TEST_F(PlayedTable, EveryMedalIsOnTheTableOrLeftThroughOneWayOut) {
-    EXPECT_GT(report["medals_shot"].get<int>(), 100);
+    EXPECT_GT(report["medals_shot"].get<int>(), 100) << report.dump();
     EXPECT_EQ(report["medals_paid"].get<int>(), 80);
     EXPECT_GT(report["medals_won"].get<int>(), 0);
     EXPECT_EQ(report["medals_stray"].get<int>(), 0);
@@ -156,6 +158,7 @@ TEST(PlayedTables, MedalsAtRestLieStillAndDoNotSinkIntoEachOther) {
         SaveFolder folder;
         TableFixture table(folder.path());
         table.pusherData().medalPayout = 80;
+        table.main().eventFlag = true;  // only the pile is played: no slot spin or chance pays into it
         PusherAutoplayer player;
         for (int frame = 0; frame < static_cast<int>(seconds * 30.0f); ++frame) {
             player.Frame();

@@ -1,0 +1,495 @@
+#include "pusher/PusherChanceScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/FontManager.h"
+#include "core/MaterialManager.h"
+#include "platform/Layers.h"
+#include "platform/Scene.h"
+#include "platform/lottery/ClosedPocketHull.h"
+#include "platform/lottery/PocketSensor.h"
+#include "platform/lottery/StuckBallRescue.h"
+#include "platform/lottery/TurningDish.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConvexCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/tween/Ease.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextEffect.h"
+#include "platform/ui/UiFactory.h"
+#include "pusher/CameraController.h"
+#include "pusher/ChanceArt.h"
+#include "pusher/ChanceLayout.h"
+#include "core/ChanceMessage.h"
+#include "pusher/ClunChance.h"
+#include "pusher/ClunStep.h"
+#include "pusher/ClunTrigger.h"
+#include "pusher/DirectJPChance.h"
+#include "pusher/FeverMode.h"
+#include "pusher/PusherMain.h"
+#include "pusher/SJPCStep.h"
+#include "pusher/SlotMain.h"
+#include "pusher/SlotStock.h"
+#include "pusher/StandInChance.h"
+#include "pusher/TreasureChance.h"
+
+namespace medal {
+
+namespace {
+
+using Cam = CameraController::CameraPositionType;
+using Symbol = SlotReel::PictureType;
+
+constexpr float kTwoPi = 6.2831855f;
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr Color kPanel{0.04f, 0.03f, 0.1f, 0.8f};
+
+// The symbols' tiles and marks, in PictureType order.
+struct SymbolLook {
+    const char* mark;
+    Color tile;
+    Color ink;
+};
+constexpr std::array<SymbolLook, SlotReel::SYMBOLS> kSymbols = {{
+    {"BALL", {0.1f, 0.55f, 0.2f, 1.0f}, kWhite},
+    {"1", {0.15f, 0.2f, 0.6f, 1.0f}, kWhite},
+    {"2", {0.55f, 0.15f, 0.5f, 1.0f}, kWhite},
+    {"3", {0.15f, 0.2f, 0.6f, 1.0f}, kWhite},
+    {"4", {0.55f, 0.15f, 0.5f, 1.0f}, kWhite},
+    {"5", {0.15f, 0.2f, 0.6f, 1.0f}, kWhite},
+    {"6", {0.55f, 0.15f, 0.5f, 1.0f}, kWhite},
+    {"7", {0.75f, 0.05f, 0.05f, 1.0f}, kGold},
+    {"8", {0.55f, 0.15f, 0.5f, 1.0f}, kWhite},
+    {"9", {0.15f, 0.2f, 0.6f, 1.0f}, kWhite},
+    {"JPC", {0.85f, 0.6f, 0.05f, 1.0f}, {0.2f, 0.05f, 0.0f, 1.0f}},
+    {"宝", {0.35f, 0.2f, 0.05f, 1.0f}, kGold},
+}};
+
+const Font* Display() { return FontManager::I()->GetFontAsset(FontManager::AssetType::Samarin); }
+const TextLook* Look(FontManager::SamarinType type) { return FontManager::I()->GetSamarinMaterial(type); }
+
+Sprite Whole(const Bitmap& b) { return Sprite{&b}; }
+
+// A picture that only shows: touches pass through it to the shooting area and the buttons.
+Image& Picture(GameObject& parent, std::string name, const UiRectSpec& rect, const Color& color, const Sprite& sprite = {}) {
+    Image& image = UiFactory::CreateImage(parent, std::move(name), rect, color, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& Words(GameObject& parent, std::string name, const UiRectSpec& rect, std::string_view text, float size,
+            const Color& color, const Font* font = Display()) {
+    Text& t = UiFactory::CreateText(parent, std::move(name), rect, text, size, font);
+    t.color = color;
+    return t;
+}
+
+TextEffect& Effect(Text& text, TextEffectKind kind, bool startHidden = true) {
+    TextEffect& e = text.gameObject().AddComponent<TextEffect>();
+    e.kind = kind;
+    if (startHidden) text.gameObject().SetActive(false);
+    return e;
+}
+
+// ---- Viewpoints ----------------------------------------------------------------------------
+
+void BuildViewpoints(Scene& scene, const TableChanceRefs& r) {
+    const ClunLayout& C = kClunLayout;
+    const auto marker = [&](Cam type, const char* name, const Vec3& over) {
+        GameObject& m = scene.CreateObject(name, &r.cameraMarkers);
+        m.transform().localPosition = over + C.viewFrom;
+        m.transform().SetLocalEulerAngles({C.viewPitch, 0.0f, 0.0f});
+        r.cameraController.cameraPositions[static_cast<std::size_t>(type)] = &m.transform();
+    };
+    marker(Cam::ClunChance, "ClunChance", C.centre);
+    // The rings and plates of the other lotteries come later, further along the same row.
+    const Vec3 step{C.otherViewStep, 0.0f, 0.0f};
+    marker(Cam::JPChance, "JPChance", C.centre + step);
+    marker(Cam::SJPChance_Out, "SJPChance_Out", C.centre + 2.0f * step);
+    marker(Cam::SJPChance_In, "SJPChance_In", C.centre + 2.0f * step + Vec3(0.0f, -0.3f, 0.3f));
+    marker(Cam::PJPChance, "PJPChance", C.centre + 3.0f * step);
+    marker(Cam::PremiumChance1, "PremiumChance1", C.centre + 4.0f * step);
+    marker(Cam::PremiumChance2, "PremiumChance2", C.centre + 4.0f * step + Vec3(0.0f, -0.3f, 0.3f));
+}
+
+// ---- Chance banner ---------------------------------------------------------------------------
+
+void BuildChanceMessage(GameObject& canvas) {
+    GameObject& holder = UiFactory::CreateRect(canvas, "ChanceMessage", UiRectSpec::Fill()).gameObject();
+    ChanceMessage& message = holder.AddComponent<ChanceMessage>();
+    const UiRectSpec rect = UiRectSpec::At({0.0f, 120.0f}, {700.0f, 420.0f});
+    // Two decorative layers behind the banner: a wide glow and an offset shadow.
+    Text& glow = Words(holder, "SabText2", rect, "", 112.0f, {1.0f, 0.3f, 0.8f, 0.45f});
+    glow.look = Look(FontManager::SamarinType::ChanceMessage);
+    glow.transform().localScale = Vec3(1.08f, 1.08f, 1.0f);
+    Text& shadow = Words(holder, "SabText1", UiRectSpec::At({6.0f, 114.0f}, {700.0f, 420.0f}), "", 112.0f,
+                         {0.1f, 0.0f, 0.2f, 0.85f});
+    Text& main = Words(holder, "MainText", rect, "", 112.0f, kGold);
+    main.look = Look(FontManager::SamarinType::ChanceMessage);
+    message.sabText2 = &Effect(glow, TextEffectKind::Rise);
+    message.sabText1 = &Effect(shadow, TextEffectKind::Pop);
+    message.mainText = &Effect(main, TextEffectKind::Pop);
+}
+
+// ---- Centre slot -----------------------------------------------------------------------------
+
+float StopCurve(float t) { return EaseValue(Ease::InBack, t); }
+
+SlotReel& BuildReel(GameObject& slot, int index) {
+    const ChanceScreenLayout& S = kChanceScreen;
+    GameObject& holder = UiFactory::CreateRect(slot, "Reel" + std::to_string(index),
+                                               UiRectSpec::At({S.reelGap * static_cast<float>(index - 1), 0.0f},
+                                                              S.symbolSize)).gameObject();
+    holder.transform().localScale = Vec3(S.reelScale, S.reelScale, 1.0f);
+    SlotReel& reel = holder.AddComponent<SlotReel>();
+    reel.curve = StopCurve;
+    reel.lookSeed = 7u * static_cast<unsigned>(index) + 3u;
+    for (int k = 0; k < SlotReel::SYMBOLS; ++k) {
+        const SymbolLook& look = kSymbols[static_cast<std::size_t>(k)];
+        Image& tile = Picture(holder, "Picture" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, S.symbolSize),
+                                             look.tile);
+        const float markSize = std::string_view(look.mark).size() > 3 ? 80.0f : std::string_view(look.mark).size() > 2 ? 100.0f : 150.0f;
+        Text& mark = Words(tile.gameObject(), "Mark", UiRectSpec::Fill(), look.mark, markSize, look.ink);
+        mark.look = Look(FontManager::SamarinType::Default);
+        reel.pictures[static_cast<std::size_t>(k)] = {&tile.transform(), &tile, &mark, look.tile};
+    }
+    return reel;
+}
+
+SlotMain& BuildSlot(GameObject& screenRoot, const TableChanceRefs& r, const ChanceArt& art) {
+    const ChanceScreenLayout& S = kChanceScreen;
+    GameObject& slot = Picture(screenRoot, "CentreSlot", UiRectSpec::At(S.slotCentre, S.slotBackSize), kPanel)
+                           .gameObject();
+    SlotMain& main = slot.AddComponent<SlotMain>();
+    main.canvasGroup = &slot.AddComponent<CanvasGroup>();
+    main.pusherMain = &r.main;
+    main.slotStock = &r.slotStock;
+    for (int i = 0; i < 3; ++i) main.slotReels[static_cast<std::size_t>(i)] = &BuildReel(slot, i);
+    // The pay line.
+    Picture(slot, "PayLine", UiRectSpec::At({0.0f, 0.0f}, {S.slotBackSize.x, 2.0f}), {1.0f, 0.9f, 0.4f, 0.6f});
+
+    Text& win = Words(screenRoot, "MedalWinText", UiRectSpec::At(S.medalWinPosition, {300.0f, 200.0f}), "", 72.0f, kGold);
+    win.look = Look(FontManager::SamarinType::GoldText);
+    main.medalWinText = &Effect(win, TextEffectKind::Pop);
+
+    // The stock icons: the one being spun under the reels, the queue in a row beside it.
+    SlotStock& stock = r.slotStock;
+    for (std::size_t level = 1; level <= SlotStock::MAX_LEVEL; ++level) stock.stockSprites[level] = Whole(art.stockLevels[level - 1]);
+    stock.stockPositions[0] = {S.spinPlace, 0.0f};
+    for (int k = 1; k <= SlotStock::MAX_STOCK; ++k) {
+        stock.stockPositions[static_cast<std::size_t>(k)] =
+            Vec3(S.stockRowStart + Vec2(S.stockStep * static_cast<float>(k - 1), 0.0f), 0.0f);
+    }
+    Image& spun = Picture(screenRoot, "MainStockImage", UiRectSpec::At(S.spinPlace, S.mainStockSize), kWhite);
+    spun.gameObject().SetActive(false);
+    stock.mainStockImage = &spun;
+    stock.oddsText = &Words(spun.gameObject(), "OddsText", UiRectSpec::At({0.0f, 0.0f}, {120.0f, 60.0f}), "", 26.0f, kWhite);
+    stock.oddsText->look = Look(FontManager::SamarinType::Default);
+    for (int k = 0; k <= SlotStock::MAX_STOCK; ++k) {
+        Image& icon = Picture(screenRoot, "StockIcon" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, S.stockSize),
+                                             kWhite);
+        Text& level = Words(icon.gameObject(), "StockLvText", UiRectSpec::Fill(), "", 24.0f, kWhite);
+        level.look = Look(FontManager::SamarinType::Default);
+        icon.gameObject().SetActive(false);
+        stock.stockParameters.push_back({&icon, &level});
+    }
+    return main;
+}
+
+// ---- Fever mode ------------------------------------------------------------------------------
+
+FeverMode& BuildFever(Scene& scene, GameObject& screenRoot, GameObject& canvas, const TableChanceRefs& r) {
+    const ChanceScreenLayout& S = kChanceScreen;
+    GameObject& holder = scene.CreateObject("FeverMode");
+    FeverMode& fever = holder.AddComponent<FeverMode>();
+    fever.pusherMain = &r.main;
+    const Color red{1.0f, 0.25f, 0.2f, 1.0f};
+    Text& label = Words(screenRoot, "FeverText", UiRectSpec::At(S.feverTextPosition, {220.0f, 70.0f}), "FEVER", 56.0f, red);
+    label.look = Look(FontManager::SamarinType::GoldText);
+    fever.feverText = &Effect(label, TextEffectKind::Pop);
+    fever.totalWinText = &Words(screenRoot, "TotalWinText", UiRectSpec::At(S.feverTotalPosition, {220.0f, 90.0f}), "", 34.0f, kGold);
+    fever.roundText = &Words(screenRoot, "RoundText", UiRectSpec::At(S.feverRoundPosition, {220.0f, 80.0f}), "", 34.0f, kWhite);
+    fever.totalWinText->gameObject().SetActive(false);
+    fever.roundText->gameObject().SetActive(false);
+
+    const auto big = [&](const char* name, const char* words, float y, TextEffectKind kind) -> TextEffect& {
+        Text& t = Words(canvas, name, UiRectSpec::At({0.0f, y}, {700.0f, 200.0f}), words, 120.0f, red);
+        t.look = Look(FontManager::SamarinType::ChanceMessage);
+        return Effect(t, kind);
+    };
+    fever.feverModeText = &big("FeverModeText", "FEVER\nMODE", 200.0f, TextEffectKind::Pop);
+    fever.rushText = &big("RushText", "RUSH!!", -20.0f, TextEffectKind::Rise);
+    fever.feverModeEndText = &big("FeverModeEndText", "FEVER\nMODE", 200.0f, TextEffectKind::Pop);
+    fever.endText = &big("EndText", "END", -20.0f, TextEffectKind::Rise);
+
+    Image& panel = Picture(canvas, "FeverResult", UiRectSpec::At({0.0f, 60.0f}, S.resultSize),
+                                          {0.12f, 0.02f, 0.08f, 0.95f});
+    Words(panel.gameObject(), "Title", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, -20.0f}, {480.0f, 70.0f}), "FEVER RESULT", 52.0f, red);
+    fever.resultTotalWinText = &Words(panel.gameObject(), "ResultTotalWinText", UiRectSpec::At({0.0f, 40.0f}, {480.0f, 220.0f}),
+                                      "", 48.0f, kGold);
+    fever.resultRoundText = &Words(panel.gameObject(), "ResultRoundText", UiRectSpec::At({0.0f, -110.0f}, {480.0f, 60.0f}), "",
+                                   40.0f, kWhite, nullptr);
+    Button& close = UiFactory::CreateButton(panel.gameObject(), "FeverCloseButton",
+                                            UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 70.0f}),
+                                            {0.55f, 0.2f, 0.25f, 1.0f}, "閉じる", 34.0f);
+    close.onClick.AddListener([&fever] { fever.CloseButtonPush(); });
+    close.gameObject().SetActive(false);
+    panel.gameObject().SetActive(false);
+    fever.resultRectTF = &panel.transform();
+    fever.closeButton = &close;
+
+    GameObject& sparks = scene.CreateObject("FeverBackEffect");
+    sparks.transform().localPosition = {0.0f, 2.5f, 0.2f};
+    ParticleEmitter& emitter = sparks.AddComponent<ParticleEmitter>();
+    emitter.settings = ParticleEmitter::Confetti();
+    fever.backEffect = &emitter;
+    return fever;
+}
+
+// ---- Direct tickets and treasure -----------------------------------------------------------------
+
+DirectJPChance& BuildTickets(GameObject& screenRoot, const TableChanceRefs& r, const ChanceArt& art) {
+    GameObject& column = UiFactory::CreateRect(screenRoot, "DirectJPChance", UiRectSpec::At(kChanceScreen.ticketColumn, {100.0f, 60.0f}))
+                             .gameObject();
+    DirectJPChance& direct = column.AddComponent<DirectJPChance>();
+    direct.pusherMain = &r.main;
+    for (std::size_t k = 0; k < direct.iconSprites.size(); ++k) direct.iconSprites[k] = Whole(art.tickets[k]);
+    const auto flash = [&](const char* name) {
+        Image& f = Picture(column, name, UiRectSpec::At({0.0f, 0.0f}, {90.0f, 90.0f}), kGold, Whole(art.lamp));
+        f.gameObject().SetActive(false);
+        return &f;
+    };
+    direct.addEffect = flash("AddEffect");
+    direct.removeEffect = flash("RemoveEffect");
+    return direct;
+}
+
+void BuildTreasure(GameObject& screenRoot, const TableChanceRefs& r) {
+    TreasureChance& treasure = r.treasureChance;
+    treasure.pusherMain = &r.main;
+    GameObject& panel = Picture(screenRoot, "TreasureGauge", UiRectSpec::At({0.0f, 0.0f}, {210.0f, 86.0f}), kPanel)
+                            .gameObject();
+    treasure.gaugeAnchorGroup = &panel.AddComponent<CanvasGroup>();
+    treasure.gaugeAnchorGroup->blocksRaycasts = false;
+    Words(panel, "Title", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, -2.0f}, {200.0f, 28.0f}), "TREASURE", 24.0f, kGold);
+    Image& back = Picture(panel, "GaugeBack", UiRectSpec::At({0.0f, 2.0f}, {180.0f, 14.0f}), {0.1f, 0.08f, 0.05f, 1.0f});
+    Image& fill = Picture(back.gameObject(), "Fill", UiRectSpec::Fill(2.0f), {1.0f, 0.75f, 0.15f, 1.0f});
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    treasure.gaugeImage = &fill;
+    treasure.timeText = &Words(panel, "TimeText", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 4.0f}, {200.0f, 30.0f}), "", 24.0f, kWhite,
+                               nullptr);
+    Text& info = Words(panel, "InfoText", UiRectSpec::At({0.0f, -90.0f}, {340.0f, 90.0f}),
+                       "チェッカーに入れて\nゲージを貯めよう!", 26.0f, kWhite, nullptr);
+    treasure.infoText = &Effect(info, TextEffectKind::Typewriter);
+
+    GameObject& popup = UiFactory::CreateRect(screenRoot, "TreasureBonus", UiRectSpec::At({0.0f, 160.0f}, {400.0f, 200.0f})).gameObject();
+    treasure.bonusGroup = &popup.AddComponent<CanvasGroup>();
+    treasure.bonusGroup->blocksRaycasts = false;
+    Text& bonus = Words(popup, "BonusText", UiRectSpec::Fill(), "", 90.0f, kGold);
+    bonus.look = Look(FontManager::SamarinType::GoldText);
+    treasure.bonusText = &bonus;
+}
+
+// ---- Clun dish -------------------------------------------------------------------------------
+
+PocketRingShape Ring() {
+    const ClunLayout& C = kClunLayout;
+    PocketRingShape s;
+    s.innerRadius = C.ringInner;
+    s.outerRadius = C.ringOuter;
+    s.pockets = ClunChance::POCKETS;
+    s.pocketShare = C.pocketShare;
+    s.pocketDepth = C.pocketDepth;
+    s.wallHeight = C.ringWall;
+    s.wallThickness = C.wallThickness;
+    s.landRidge = C.landRidge;
+    return s;
+}
+
+void BuildFence(Scene& scene, Transform& field, const std::shared_ptr<Material>& look) {
+    const ClunLayout& C = kClunLayout;
+    GameObject& fence = scene.CreateObject("ClunFence", &field);
+    const float radius = C.fenceRadius + C.fenceThickness * 0.5f;
+    const float bottom = -C.bowlDepth - C.pocketDepth - C.wallThickness;
+    const float height = C.fenceHeight - bottom;
+    // A little longer than a segment's share of the circle, so the segments close at their inner faces.
+    const Vec3 size(C.fenceThickness, height, kTwoPi * (radius + C.fenceThickness) / static_cast<float>(C.fenceSegments));
+    for (int i = 0; i < C.fenceSegments; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(C.fenceSegments);
+        GameObject& wall = scene.CreateObject("FenceWall", &fence.transform());
+        wall.layer = Layers::Define("LotteryRing");
+        wall.transform().localPosition = C.centre + Vec3(std::cos(angle) * radius, bottom + height * 0.5f, std::sin(angle) * radius);
+        wall.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
+        BoxCollider& box = wall.AddComponent<BoxCollider>();
+        box.size = size;
+        box.friction = C.friction;
+        box.restitution = C.restitution;
+        wall.AddComponent<MeshRenderer>(MeshFactory::Box(size), look);
+    }
+}
+
+// A pocket: its sensor in the hollow below the lands, a child of the dish so it turns with it,
+// and the ball that closes it, off until the pocket is closed.
+ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, ClunChance& clun, int k,
+                         const std::shared_ptr<Material>& closeLook) {
+    const ClunLayout& C = kClunLayout;
+    const float angle = glm::radians(360.0f / ClunChance::POCKETS * static_cast<float>(k));
+    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
+    const float middle = (C.ringInner + C.ringOuter) * 0.5f;
+    const float floorY = -C.bowlDepth - C.pocketDepth;
+    GameObject& pocketObject = scene.CreateObject("ClunPocket" + std::to_string(k), &dish.transform());
+    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + C.pocketDepth * 0.5f, 0.0f);
+    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
+    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
+    sensorShape.isTrigger = true;
+    const float hollowWidth = kTwoPi / ClunChance::POCKETS * C.pocketShare * C.ringInner;
+    sensorShape.size = {(C.ringOuter - C.ringInner) * 0.8f, C.pocketDepth * 0.8f, hollowWidth * 0.8f};
+    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
+    sensor.pocketNo = k;
+
+    // The closing ball sits in the pocket with its top at the lands' ridges; what blocks is the
+    // whole hollow filled flat, so a ball rolls over it on to an open pocket.
+    GameObject& blocker = scene.CreateObject("ClunCloseBall", &dish.transform());
+    blocker.transform().localPosition = radial * middle + Vec3(0.0f, -C.bowlDepth + C.landRidge - C.ballRadius, 0.0f);
+    blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.ballRadius, 10, 16), closeLook);
+    ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
+    fill.points = ClosedPocketHull(Ring(), -C.bowlDepth, k, blocker.transform().localPosition);
+    fill.friction = C.friction;
+    blocker.SetActive(false);
+    sensor.closeBallObj = &blocker;
+
+    ClunTrigger& pocket = pocketObject.AddComponent<ClunTrigger>();
+    pocket.clunChance = &clun;
+    pocket.sensor = &sensor;
+    pocket.pocketNo = k;
+    pocket.odds = C.pockets[static_cast<std::size_t>(k)];
+    pocket.labelOffset = radial * middle + Vec3(0.0f, -C.bowlDepth + C.labelLift, 0.0f);
+    sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
+
+    const bool jackpot = pocket.jackpotPocket();
+    const char* sceneLabel = pocket.odds == ClunTrigger::ClunOdds::_JPC ? "JPC" : jackpot ? "SJPC" : "";
+    Text& label = Words(labels, "PocketLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {140.0f, 90.0f}), sceneLabel, C.labelSize,
+                        jackpot ? kGold : kWhite);
+    label.look = Look(FontManager::SamarinType::Default);
+    pocket.oddsText = &label;
+    pocket.sceneLabel = sceneLabel;
+    pocket.sceneColor = label.color;
+    return pocket;
+}
+
+ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r, const ChanceArt& art) {
+    const ClunLayout& C = kClunLayout;
+    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth, C.hubHeight);
+    auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
+    // The dish and its fence, in the physics world only while a clun chance plays.
+    GameObject& field = scene.CreateObject("ClunField");
+    GameObject& dish = scene.CreateObject("ClunDish", &field.transform());
+    dish.layer = Layers::Define("LotteryDish");
+    // The fence stands round the lip: the turning dish's triangles need no test against its walls.
+    scene.physics().SetLayerCollision(dish.layer, Layers::Define("LotteryRing"), false);
+    dish.transform().localPosition = C.centre;
+    dish.AddComponent<MeshRenderer>(dishMesh, dishLook);
+    // The physics dish is the drawn one, triangle for triangle.
+    MeshCollider& shape = dish.AddComponent<MeshCollider>();
+    for (const MeshVertex& v : dishMesh->vertices) shape.vertices.push_back(v.position);
+    for (const std::uint32_t i : dishMesh->indices) shape.indices.push_back(static_cast<int>(i));
+    shape.friction = C.friction;
+    shape.restitution = C.restitution;
+    Rigidbody& dishBody = dish.AddComponent<Rigidbody>();
+    dishBody.SetKinematic(true);
+    TurningDish& turning = dish.AddComponent<TurningDish>();
+    turning.fieldBody = &dishBody;
+    BuildFence(scene, field.transform(), Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
+
+    GameObject& ball = scene.CreateObject("LotteryBall");
+    ball.tag = "LotteryBall";
+    ball.transform().localPosition = C.centre + C.ballDrop;
+    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.ballRadius, 12, 20), MaterialManager::I()->fieldBallMaterial);
+    SphereCollider& ballShape = ball.AddComponent<SphereCollider>();
+    ballShape.radius = C.ballRadius;
+    ballShape.friction = C.ballFriction;
+    ballShape.restitution = C.ballRestitution;
+    Rigidbody& ballBody = ball.AddComponent<Rigidbody>();
+    ballBody.SetMass(C.ballMass);
+    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
+    rescue.ballBody = &ballBody;
+    rescue.floorY = C.lostBelow;
+    rescue.rescueAfter = C.rescueAfter;
+
+    GameObject& holder = scene.CreateObject("ClunChance");
+    ClunChance& clun = holder.AddComponent<ClunChance>();
+    clun.pusherMain = &r.main;
+    clun.fieldBody = &dishBody;
+    clun.fieldObj = &field;
+    clun.turningDish = &turning;
+    clun.ballBody = &ballBody;
+    clun.rescue = &rescue;
+    clun.mainCamera = &r.camera;
+
+    GameObject& labels = UiFactory::CreateRect(canvas, "ClunLabels", UiRectSpec::Fill()).gameObject();
+    auto closeLook = Material::Create("ClunCloseBall", {0.9f, 0.2f, 0.25f, 1.0f}, 0.3f, 0.8f);
+    for (int k = 0; k < ClunChance::POCKETS; ++k) {
+        clun.clunTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, dish, labels, clun, k, closeLook);
+    }
+
+    Text& banner = Words(canvas, "WinupText", UiRectSpec::At({0.0f, -400.0f}, {700.0f, 300.0f}), "", 110.0f, kWhite);
+    clun.winupText = &Effect(banner, TextEffectKind::Pop);
+
+    GameObject& steps = UiFactory::CreateRect(canvas, "SJPCStep", UiRectSpec::Pinned({1.0f, 1.0f}, kChanceScreen.sjpcStepPosition,
+                                              {120.0f, 44.0f})).gameObject();
+    SJPCStep& sjpc = steps.AddComponent<SJPCStep>();
+    sjpc.pusherMain = &r.main;
+    sjpc.clunChance = &clun;
+    Words(steps, "Label", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, {120.0f, 20.0f}), "SJPC", 18.0f, {1.0f, 1.0f, 1.0f, 0.6f});
+    for (int k = 0; k < 3; ++k) {
+        sjpc.stepImages[static_cast<std::size_t>(k)] = &Picture(
+            steps, "Step" + std::to_string(k), UiRectSpec::At({30.0f * static_cast<float>(k - 1), -10.0f}, {22.0f, 22.0f}), kWhite,
+            Whole(art.lamp));
+    }
+    clun.sJPCStep = &sjpc;
+    return clun;
+}
+
+}  // namespace
+
+void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
+    const ChanceArt& art = scene.CreateObject("ChanceArt").AddComponent<ChanceArt>();
+    BuildViewpoints(scene, r);
+    GameObject& canvas = UiFactory::CreateCanvas(scene, "ChanceCanvas", 5).gameObject();
+
+    PusherMain& main = r.main;
+    main.slotMain = &BuildSlot(r.screenRoot, r, art);
+    // Drawn in the order made: the pocket labels under fever's words and panel, the banner on top.
+    main.clunChance = &BuildClun(scene, canvas, r, art);
+    main.feverMode = &BuildFever(scene, r.screenRoot, canvas, r);
+    main.directJPChance = &BuildTickets(r.screenRoot, r, art);
+    BuildTreasure(r.screenRoot, r);
+    BuildChanceMessage(canvas);
+
+    r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
+    GameObject& standIns = scene.CreateObject("StandInChances");
+    main.jpcMain = &standIns.AddComponent<JPCMain>();
+    main.sjpcMain = &standIns.AddComponent<SJPCMain>();
+    main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();
+    for (StandInChance* chance : {static_cast<StandInChance*>(main.jpcMain), static_cast<StandInChance*>(main.sjpcMain),
+                                  static_cast<StandInChance*>(main.pmjpcMain)}) {
+        chance->pusherMain = &main;
+    }
+}
+
+}  // namespace medal
