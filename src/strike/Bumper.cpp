@@ -35,6 +35,7 @@ void Bumper::OnCollisionEnter(const Collision& collision) {
     }
     Scaling();
     strikeMain->timeOut = 0.0f;
+    strikeMain->SegmentHit(collision.collider.bodyObject());
     strikeMain->BumperHitCountUP();
     SoundManager::I()->SE_Play(strikeMain->bumperHitCount > StrikeMain::BONUS_ROUTE_HITS ? SE_Code::バンパー2 : SE_Code::ボール弾き,
                                1.0f);

@@ -38,6 +38,12 @@ void OutBlock::Hit() {
     SoundManager::I()->SE_Play(SE_Code::ポケットイン, 1.0f);
 }
 
+void OutBlockContact::OnCollisionStay(const Collision& collision) {
+    // A ball that came to rest against a block while the blocks were invincible breaks it once
+    // they are not: otherwise it would lie there until the time-out.
+    if (outBlock->strikeMain->invincibleTime <= 0.0f && collision.collider.CompareTag("LotteryBall")) outBlock->Hit();
+}
+
 void OutBlock::MaterialChange() {
     if (strikeMain->invincibleTime > 0.0f) {
         meshRenderer->material = strikeMain->blueMaterial;

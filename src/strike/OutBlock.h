@@ -36,6 +36,7 @@ class OutBlockContact : public Component {
 public:
     OutBlock* outBlock = nullptr;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
 };
 
 }  // namespace medal

@@ -14,6 +14,7 @@ void OutField::OnTriggerEnter(Collider& other) {
     if (ball.destroyed()) return;
     SoundManager::I()->SE_Play(SE_Code::ボールアウト, 1.0f);
     ++strikeMain->tally.ballsOut;
+    strikeMain->SegmentEnd(ball, StrikeSegment::End::Out);
     ball.scene().Destroy(ball);
 }
 

@@ -60,6 +60,8 @@ void StrikeClun::OnCollisionStay(const Collision& collision) {
     if (!strikeMain->gameFlag) return;
     switchEffect->Emit(kSwitchBurst);
     useLotteryBallBody = ObjectHandle(collision.collider.bodyObject());
+    strikeMain->SegmentEnd(collision.collider.bodyObject(),
+                           bonusType == BonusType::Red ? StrikeSegment::End::RedCup : StrikeSegment::End::BlueCup);
     clunFlag = true;
     timeout = 0.0f;
     ++strikeMain->tally.clunEntries[static_cast<int>(bonusType)];
@@ -111,6 +113,7 @@ Routine<> StrikeClun::PocketTrigger(ClunOdds odds) {
         body->SetAngularVelocity(Vec3{0.0f});
         ball->transform().SetPosition(strikeMain->ballBody->transform().position());
         body->SetLayer(ballLayer);
+        strikeMain->SegmentBegin(*ball);
     }
     useLotteryBallBody = {};
     switchCollider->SetEnabled(true);

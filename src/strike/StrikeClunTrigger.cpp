@@ -38,6 +38,7 @@ void StrikeClunTrigger::OnTriggerEnter(Collider& other) {
     GameObject* ball = strikeClun->useLotteryBallBody.get();
     if (!ball || &other.bodyObject() != ball) return;
     for (StrikeClunTrigger* pocket : strikeClun->clunTriggers) pocket->triggerFlag = false;
+    strikeClun->strikeMain->tally.PocketHit(strikeClun->bonusType, pocketNo);
     strikeClun->StartRoutine(strikeClun->PocketTrigger(odds));
 }
 

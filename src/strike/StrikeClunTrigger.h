@@ -16,6 +16,7 @@ public:
     StrikeClun* strikeClun = nullptr;
     Text* oddsText = nullptr;  // the pocket's label, kept over the pocket on the screen
     ClunOdds odds = ClunOdds::WIN25;
+    int pocketNo = 0;  // round the dish
     bool triggerFlag = true;
     Camera* mainCamera = nullptr;
 

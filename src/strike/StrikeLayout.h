@@ -97,12 +97,13 @@ struct StrikeLayout {
     Vec3 clunCameraEuler{50.0f, 0.0f, 0.0f};
     Vec3 lightEuler{55.0f, 20.0f, 0.0f};
 
-    // What each dish's pockets pay, round the dish.
-    std::array<std::array<ClunOdds, 8>, 2> pocketOdds{{
+    // What each dish's pockets pay, round the dish. Set from the measured return: the blue dish
+    // gives three extra balls where it gave the bumper win-up and the 10 win.
+    std::array<std::array<ClunOdds, kStrikePockets>, 2> pocketOdds{{
         {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
          ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockRecover},
-        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::BlockWinUP,
-         ClunOdds::WIN50, ClunOdds::BlueBonus, ClunOdds::WIN25},
+        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::BallPlus,
+         ClunOdds::WIN50, ClunOdds::BlueBonus, ClunOdds::BallPlus},
     }};
 };
 

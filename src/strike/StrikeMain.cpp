@@ -94,6 +94,7 @@ void StrikeMain::Update() {
         // A ball that touches nothing that counts for so long is stuck: it goes back to the stock.
         for (ObjectHandle& ball : useBallList) {
             if (GameObject* object = ball.get()) {
+                SegmentEnd(*object, StrikeSegment::End::TimedOut);
                 object->scene().Destroy(*object);
                 ++stockBallCount;
                 ++tally.ballsTimedOut;
@@ -143,6 +144,7 @@ Routine<> StrikeMain::ShotBall() {
         ball.SetActive(true);
         ball.GetComponent<Rigidbody>()->AddForce(-ballBody->transform().forward() * kLaunchSpeed, ForceMode::VelocityChange);
         useBallList.push_back(ObjectHandle(ball));
+        SegmentBegin(ball);
         --stockBallCount;
         ++tally.ballsLaunched;
         SoundManager::I()->SE_Play(SE_Code::ボール発射, 1.0f);
@@ -194,7 +196,10 @@ void StrikeMain::BumperHitCountUP() {
     } else {
         ++bumperHitCount;
         strikeUI->ShowHitsLeft(BONUS_ROUTE_HITS - bumperHitCount);
-        if (bumperHitCount >= BONUS_ROUTE_HITS) StartRoutine(OpenBonusRoute());
+        if (bumperHitCount >= BONUS_ROUTE_HITS) {
+            SplitSegmentsAtRouteOpening();
+            StartRoutine(OpenBonusRoute());
+        }
     }
     if (bumperHitCount % 3 == 0) {
         AddWin(bumperOdds);
@@ -315,6 +320,48 @@ void StrikeMain::DestroyBalls() {
         if (GameObject* object = ball.get()) object->scene().Destroy(*object);
     }
     useBallList.clear();
+    liveSegments_.clear();  // cut short by the game's end: they tell nothing of where balls go
+}
+
+StrikeMain::LiveSegment* StrikeMain::FindSegment(GameObject& ball) {
+    for (LiveSegment& live : liveSegments_) {
+        if (live.ball.get() == &ball) return &live;
+    }
+    return nullptr;
+}
+
+void StrikeMain::SegmentBegin(GameObject& ball) {
+    StrikeSegment segment;
+    segment.routeOpen = bumperHitCount >= BONUS_ROUTE_HITS;
+    if (LiveSegment* live = FindSegment(ball)) {
+        live->segment = segment;
+        return;
+    }
+    liveSegments_.push_back({ObjectHandle(ball), segment});
+}
+
+void StrikeMain::SegmentHit(GameObject& ball) {
+    if (!gameFlag) return;
+    if (LiveSegment* live = FindSegment(ball)) ++live->segment.hits;
+}
+
+void StrikeMain::SegmentEnd(GameObject& ball, StrikeSegment::End end) {
+    for (auto it = liveSegments_.begin(); it != liveSegments_.end(); ++it) {
+        if (it->ball.get() != &ball) continue;
+        it->segment.end = end;
+        if (gameFlag) tally.segments.push_back(it->segment);
+        liveSegments_.erase(it);
+        return;
+    }
+}
+
+void StrikeMain::SplitSegmentsAtRouteOpening() {
+    for (LiveSegment& live : liveSegments_) {
+        if (live.segment.routeOpen) continue;
+        live.segment.end = StrikeSegment::End::RouteOpened;
+        tally.segments.push_back(live.segment);
+        live.segment = StrikeSegment{true, false, 0, StrikeSegment::End::Out};
+    }
 }
 
 int StrikeMain::physicsBodies() const { return gameObject().scene().physics().bodyCount(); }

@@ -107,6 +107,12 @@ public:
     void ResetAllBlocks(bool withEffects);
     void RefreshBlockMaterials();
 
+    // The measured stretches of each ball's roll (see StrikeSegment): a stretch begins at a launch,
+    // takes the ball's bumper hits and ends where the ball goes; the route's opening splits it.
+    void SegmentBegin(GameObject& ball);
+    void SegmentHit(GameObject& ball);
+    void SegmentEnd(GameObject& ball, StrikeSegment::End end);
+
     // True while GameEnd runs: from the game's end to the bet controls coming back.
     bool ending() const { return ending_; }
     int stake() const { return betLV * BASIS_ODDS; }
@@ -121,7 +127,15 @@ private:
     void DestroyBalls();
     void SetFrameHue(float hue, float intensity);
 
+    struct LiveSegment {
+        ObjectHandle ball;
+        StrikeSegment segment;
+    };
+    LiveSegment* FindSegment(GameObject& ball);
+    void SplitSegmentsAtRouteOpening();
+
     bool ending_ = false;
+    std::vector<LiveSegment> liveSegments_;
     double gameStartedAt_ = 0.0;
 };
 

@@ -16,6 +16,12 @@ enum class ClunOdds : int {
     WIN50 = 6,
 };
 
+// What the win pockets really add, in bet-level-1 units (they pay less than their names say).
+inline constexpr int kClunWin25Paid = 10;
+inline constexpr int kClunWin50Paid = 25;
+
+inline constexpr int kStrikePockets = 8;  // round each clun's dish
+
 inline bool IsBonus(ClunOdds odds) { return odds == ClunOdds::RedBonus || odds == ClunOdds::BlueBonus; }
 
 }  // namespace medal

@@ -8,6 +8,7 @@
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
 #include "online/RankingUploader.h"
+#include "frontend/SubGameHelp.h"
 #include "online/RankingBoard.h"
 #include "online/RankingWindows.h"
 #include "platform/GameObject.h"
@@ -70,6 +71,21 @@ struct ScreenLayout {
     Vec2 adButtonAt{250.0f, -500.0f};
     Vec2 rewardCountAt{120.0f, -500.0f};
     Vec2 rankingButtonAt{-290.0f, -500.0f};
+    Vec2 helpButtonAt{-180.0f, -500.0f};
+    float helpContentHeight = 900.0f;
+    const char* helpTitle = "ストライクの遊び方";
+    const char* helpText =
+        "1ゲームはBET(ベットレベル×50枚)。STARTでボールが1球発射されます。\n"
+        "バンパーに3回当たるごとにBUMPER WINの配当。\n"
+        "バンパーに30回当たるとボーナスルートが開き、左右のカップに入るとクルーンの抽選。\n"
+        "赤のクルーンはRED BONUS、青のクルーンはBLUE BONUSのチャンス。\n"
+        "ボーナスルートが開いた後はバンパーに当たるたびにBLUE BONUSが増え、\n"
+        "ボーナス以外のポケットに入るたびにRED BONUSが増えます。\n"
+        "BALL PLUSはボール1球追加、BUMPER WIN UPはバンパーの配当が3倍、\n"
+        "BLOCK RECOVERはブロックが元に戻り、しばらく壊れなくなります。\n"
+        "下のブロックを3つ並べて壊すとアウトレーンが開きます(4つ全部壊すと全ブロック復活)。\n"
+        "ボールがすべてアウトになるとゲーム終了。\n"
+        "配当はゲームの最後にまとめて払い出されます(最大25000×BET)。";
 };
 constexpr ScreenLayout kScreen{};
 
@@ -372,6 +388,7 @@ void AddDish(Build& b, StrikeClun& clun, int which, GameObject& labels, Camera& 
         StrikeClunTrigger& trigger = pocket.AddComponent<StrikeClunTrigger>();
         trigger.strikeClun = &clun;
         trigger.odds = kinds[static_cast<std::size_t>(i)];
+        trigger.pocketNo = i;
         trigger.mainCamera = &camera;
         static constexpr std::array<const char*, 7> kLabels{"RED\nBONUS", "BLUE\nBONUS", "BLOCK\nRECOVER", "BALL\nPLUS",
                                                             "BUMPER\nWIN UP", "10\n<size=75%>WIN</size>",
@@ -553,6 +570,12 @@ void BuildScreen(Scene& scene, StrikeMain& main, StrikeUI& ui, StrikeGameRewardA
     offer.showButton->onClick.AddListener([&offer] { offer.ShowButtonPush(); });
     offer.cancelButton->onClick.AddListener([&offer] { offer.CloseButtonPush(); });
     window.transform().localScale = Vec3{0.0f};
+
+    SubGameHelp& help = SubGameHelp::Build(root, S.helpTitle, S.helpContentHeight);
+    Text& rules = UiFactory::CreateText(help.content()->gameObject(), "Rules", UiRectSpec::Fill(20.0f), S.helpText, 28.0f);
+    rules.alignment = TextAnchor::UpperLeft;
+    UiFactory::CreateButton(root, "HelpButton", UiRectSpec::At(S.helpButtonAt, {80.0f, 70.0f}), {0.25f, 0.35f, 0.55f, 1.0f}, "?", 40.0f)
+        .onClick.AddListener([&help] { help.ShowWindow(); });
 
     RankingBoard& board = BuildRankingBoard(root, RankingType::STRIKEGAME);
     UiFactory::CreateButton(root, "RankingButton", UiRectSpec::At(S.rankingButtonAt, {100.0f, 70.0f}), {0.55f, 0.35f, 0.15f, 1.0f}, "RANK",

@@ -1,8 +1,22 @@
 #pragma once
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include "strike/StrikeOdds.h"
 
 namespace medal {
+
+// One stretch of a ball's roll over the board under one state of the bonus route: from a launch
+// (or the route opening under it) to the out field, the time-out, a clun cup or the route opening.
+// The return model replays the rules over these.
+struct StrikeSegment {
+    enum class End : int { Out = 0, TimedOut = 1, RedCup = 2, BlueCup = 3, RouteOpened = 4 };
+    bool routeOpen = false;
+    bool fromLaunch = true;  // false: the route opened while the ball was rolling
+    int hits = 0;            // bumper hits of this stretch
+    End end = End::Out;
+};
 
 // What the strike scene has played since it was loaded: the autoplay report and the return
 // bench read it. Medals are real medals (bet level applied); the return is the win over the stake.
@@ -29,6 +43,14 @@ struct StrikeTally {
     // Per game, the win over the stake: for the return's standard error.
     double returnSum = 0.0;
     double returnSquares = 0.0;
+    // The board's measured behaviour: every finished stretch, and the pockets round each dish
+    // (red, blue) its balls fell into.
+    std::vector<StrikeSegment> segments;
+    std::array<std::array<long long, kStrikePockets>, 2> pocketHits{};
+
+    void PocketHit(BonusType dish, int pocketNo) {
+        ++pocketHits[static_cast<std::size_t>(dish)][static_cast<std::size_t>(pocketNo)];
+    }
 
     void GameEnded(long long stake, long long win, double seconds) {
         ++games;

@@ -23,8 +23,6 @@ constexpr float kBonusAfterFadeSeconds = 2.0f;
 constexpr float kMaxWinQuietSeconds = 1.0f;
 constexpr float kMaxWinShowSeconds = 10.0f;
 constexpr float kMaxWinAfterSeconds = 2.0f;
-constexpr int kWin25Paid = 10;  // what the win pockets really add, in bet-level-1 units
-constexpr int kWin50Paid = 25;
 
 using SamarinType = FontManager::SamarinType;
 
@@ -112,13 +110,13 @@ Routine<> StrikeUI::ClunWinAnimation(ClunOdds odds) {
             break;
         case ClunOdds::WIN25:
             Look(text, SamarinType::GoldText);
-            Write(text, winText(kWin25Paid));
-            main.AddWin(kWin25Paid);
+            Write(text, winText(kClunWin25Paid));
+            main.AddWin(kClunWin25Paid);
             break;
         case ClunOdds::WIN50:
             Look(text, SamarinType::GoldText);
-            Write(text, winText(kWin50Paid));
-            main.AddWin(kWin50Paid);
+            Write(text, winText(kClunWin50Paid));
+            main.AddWin(kClunWin50Paid);
             break;
         case ClunOdds::RedBonus:
         case ClunOdds::BlueBonus:

@@ -85,6 +85,47 @@ TEST(StrikeScene, AWalletThatCannotPayTheStakeOnlyShowsTheMessage) {
     EXPECT_EQ(strike.save().wallet.Balance(), 49);
 }
 
+TEST(StrikeScene, TheHelpButtonOpensTheRulesAndTheirCloseButtonGivesTheBoardBack) {
+    StrikeSceneFixture strike;
+    strike.Load();
+    ASSERT_TRUE(strike.Press("HelpButton"));
+    strike.StepFrames(60);
+    EXPECT_TRUE(strike.Active("SubGameHelp/MainWindow"));
+    EXPECT_FALSE(strike.Press("StartButton")) << "the open window covers the board's controls";
+    ASSERT_TRUE(strike.Press("SubGameHelp/MainWindow/CloseButton"));
+    strike.StepFrames(60);
+    EXPECT_TRUE(strike.Press("StartButton"));
+    EXPECT_TRUE(strike.StepUntil([&strike] { return strike.main().gameFlag; }, 2.0f));
+}
+
+// The measured stretches account for every hit and every ball's end of the games played.
+TEST(StrikeScene, TheStretchesOfWholeGamesAccountForEveryHitAndEveryBall) {
+    StrikeSceneFixture strike;
+    strike.Load();
+    StrikeMain& m = strike.main();
+    for (int game = 0; game < 3; ++game) {
+        strike.StartGame();
+        ASSERT_TRUE(strike.StepUntil([&m, game] { return m.tally.games == game + 1; }, 900.0f));
+        strike.StepFrames(3);
+    }
+    const StrikeTally& t = m.tally;
+    long long hits = 0, outs = 0, timedOut = 0, cups = 0, openings = 0;
+    for (const StrikeSegment& s : t.segments) {
+        hits += s.hits;
+        outs += s.end == StrikeSegment::End::Out ? 1 : 0;
+        timedOut += s.end == StrikeSegment::End::TimedOut ? 1 : 0;
+        cups += s.end == StrikeSegment::End::RedCup || s.end == StrikeSegment::End::BlueCup ? 1 : 0;
+        openings += s.end == StrikeSegment::End::RouteOpened ? 1 : 0;
+        EXPECT_TRUE(s.routeOpen || s.fromLaunch) << "a stretch under a shut route starts at the launcher";
+    }
+    EXPECT_GT(t.bumperHits, 0);
+    EXPECT_EQ(hits, t.bumperHits);
+    EXPECT_EQ(outs, t.ballsOut);
+    EXPECT_EQ(timedOut, t.ballsTimedOut);
+    EXPECT_EQ(cups, t.clunEntries[0] + t.clunEntries[1]);
+    EXPECT_EQ(openings, t.bonusRoutes);
+}
+
 struct OddsCase {
     int winUps;
     int odds;
