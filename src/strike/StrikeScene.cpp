@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CameraAspect.h"
+#include "core/ChanceMessage.h"
 #include "core/FontManager.h"
 #include "core/MaterialManager.h"
 #include "online/RankingUploader.h"
@@ -547,7 +548,7 @@ void BuildScreen(Scene& scene, StrikeMain& main, StrikeUI& ui, StrikeGameRewardA
     ui.notMedalTextEffect = &Effect(notMedal, false);
     GameObject* notMedalObject = &notMedal.gameObject();
     ui.notMedalTextEffect->onFinished.AddListener([notMedalObject] { notMedalObject->SetActive(false); });
-    ui.chanceTextEffect = &Effect(Label(root, "ChanceText", S.messageAt + Vec2{0.0f, 250.0f}, {640.0f, 200.0f}, "", 70.0f), false);
+    ChanceMessage::Create(root);
 
     Button& adButton = UiFactory::CreateButton(root, "AdButton", UiRectSpec::At(S.adButtonAt, {180.0f, 70.0f}), {0.8f, 0.55f, 0.1f, 1.0f},
                                                "ボール+1", 28.0f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ChanceMessage.h"
 #include "core/FontManager.h"
 #include "core/SaveLoad.h"
 #include "core/SoundManager.h"
@@ -88,7 +89,6 @@ void StrikeUI::BumperWinTextUpdate() {
 }
 
 Routine<> StrikeUI::ClunWinAnimation(ClunOdds odds) {
-    chanceTextEffect->gameObject().SetActive(false);
     StrikeMain& main = *strikeMain;
     TextEffect& text = *clunWinTextEffect;
     const auto winText = [&main](int paid) { return std::to_string(main.betLV * paid) + "\n<size=150>WIN</size>"; };
@@ -130,7 +130,6 @@ Routine<> StrikeUI::ClunWinAnimation(ClunOdds odds) {
 }
 
 Routine<> StrikeUI::BonusWinAnimation(ClunOdds odds) {
-    chanceTextEffect->gameObject().SetActive(false);
     StrikeMain& main = *strikeMain;
     const bool blue = odds == ClunOdds::BlueBonus;
     const int value = blue ? main.blueBonus : main.redBonus;
@@ -210,9 +209,8 @@ void StrikeUI::ShowOut() { ShowAndPlay(*outTextEffect); }
 void StrikeUI::ShowBetControls() { betControllObj->SetActive(true); }
 
 void StrikeUI::ShowChanceMessage(BonusType type) {
-    Look(*chanceTextEffect, type == BonusType::Red ? SamarinType::Next : SamarinType::Bingo);
-    Write(*chanceTextEffect, type == BonusType::Red ? "RED BONUS\nCHANCE!" : "BLUE BONUS\nCHANCE!");
-    ShowAndPlay(*chanceTextEffect);
+    ChanceMessage::I()->ShowMessage(type == BonusType::Red ? ChanceMessage::MessageType::RedBonusChance
+                                                           : ChanceMessage::MessageType::BlueBonusChance);
 }
 
 }  // namespace medal

@@ -38,7 +38,6 @@ public:
     TextEffect* outTextEffect = nullptr;
     TextEffect* notMedalTextEffect = nullptr;
     TextEffect* maxwinTextEffect = nullptr;
-    TextEffect* chanceTextEffect = nullptr;  // "RED BONUS CHANCE" while the camera flies to a dish
     BonusType textBonusType = BonusType::Red;
     std::array<int, 19> betLVList = BET_LEVELS;
     int betArrayNo = 0;

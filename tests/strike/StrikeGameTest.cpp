@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "StrikeSceneFixture.h"
 #include "ads/AdManager.h"
 #include "ads/RewardedVideo.h"
+#include "core/ChanceMessage.h"
 #include "online/RankingUploader.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -472,6 +475,10 @@ TEST_P(BothCluns, TakeTheBallToTheDishGiveOneOutcomeAndPutItBackInPlay) {
     Enter(GetParam());
     EXPECT_EQ(strike.main().tally.clunEntries[static_cast<std::size_t>(GetParam())], 1);
     EXPECT_EQ(clun->useLotteryBallBody, ball);
+    const std::string banner = GetParam() == 0 ? "RED\nBONUS\nCHANCE" : "BLUE\nBONUS\nCHANCE";
+    ASSERT_TRUE(strike.StepUntil([&] { return ChanceMessage::I()->mainText->gameObject().activeSelf(); }, 5.0f))
+        << "the dish's bonus chance is announced on the shared chance banner";
+    EXPECT_EQ(ChanceMessage::I()->mainText->gameObject().GetComponent<Text>()->str(), banner);
     ASSERT_TRUE(strike.StepUntil([&] { return strike.main().tally.clunOutcomes == 1; }, 90.0f)) << "the ball reaches a pocket";
     ASSERT_TRUE(strike.StepUntil([] { return !StrikeClun::ClunFlag(); }, 20.0f));
     EXPECT_EQ(strike.main().tally.clunOutcomes, 1);
