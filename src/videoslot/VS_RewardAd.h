@@ -1,63 +1,25 @@
 #pragma once
 #include <string>
-#include <string_view>
 
-#include "ads/RewardedVideoListener.h"
-#include "platform/Component.h"
+#include "ads/GameRewardOffer.h"
 
 namespace medal {
 
-class Button;
-class GameObject;
-class Image;
-class RewardedVideo;
-class Text;
-class WindowAnimation;
-
-// The rewarded offer: after a rewarded video watched to its end, scatters are drawn twice as
-// often for the next 30 games. The reward is granted only when the video reports that it was
-// finished; while a video plays the offer stays hidden, and a failed, skipped or timed-out video
-// closes the offer with nothing granted.
-class VS_RewardAd : public Component, public RewardedVideoListener {
+// The video slot's rewarded offer: after a rewarded video watched to its end, scatters are drawn
+// twice as often for the next 30 games.
+class VS_RewardAd : public GameRewardOffer {
 public:
     static constexpr int REWARD_GAMES = 30;
 
-    WindowAnimation* windowAnimation = nullptr;  // "SHOW" and "CLOSE"; buttons under "WindowImage/"
-    Button* showButton = nullptr;
-    Button* cancelButton = nullptr;
-    Text* rewardCountText = nullptr;
-    GameObject* adButtonObj = nullptr;
-    Image* filterImage = nullptr;
-    std::string myPlacementId{"rewardedVideo"};
-    // The service the offer asks; the app's own unless a test puts another in.
-    RewardedVideo* video = nullptr;
+    VS_RewardAd() : GameRewardOffer(rewardCount, REWARD_GAMES) {}
 
-    // Games left with the rewarded weights; one value for the app run, not saved.
     static int RewardCount() { return rewardCount; }
     static void ResetRewardCount() { rewardCount = 0; }
-    bool videoShowing() const { return videoShowing_; }
-
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-    void AdButtonPush();
-    void ShowButtonPush();
-    void CloseButtonPush();
-    void ShowWindowComplete();
-    void CloseWindowComplete();
-    // Called at the end of every game: one rewarded game fewer.
-    void CountTextUpdate();
-
-    void OnVideoFinish(std::string_view placementId, ShowResult result) override;
 
 private:
-    void SetButtonsClickable(bool clickable);
-    void WriteCount();
+    std::string CountText(int gamesLeft) const override;
 
     static inline int rewardCount = 0;
-    bool videoShowing_ = false;
-    bool listening_ = false;
 };
 
 }  // namespace medal
