@@ -115,8 +115,9 @@ void StrikeAutoplayer::Report(nlohmann::json& report) {
     report["longest_game_s"] = t.longestGameSeconds;
     report["stake_total"] = t.stakeTotal;
     report["win_total"] = t.winTotal;
-    report["return"] = t.returnPercent();
-    report["return_se"] = t.returnStandardError();
+    // A share of the stakes, as every game's report gives it; the bench prints percentages.
+    report["return"] = t.returnPercent() / 100.0;
+    report["return_se"] = t.returnStandardError() / 100.0;
     report["game_running"] = main->gameFlag || main->ending();
     const Wallet& wallet = SaveLoad::I()->wallet;
     report["wallet_start"] = walletStart_;
