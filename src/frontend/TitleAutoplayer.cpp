@@ -6,7 +6,6 @@
 #include "core/records/RecordJson.h"
 #include "frontend/OptionManager.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTestDriver.h"
@@ -100,7 +99,7 @@ void TitleAutoplayer::AddOptionWalk() {
         // it, cancels.
         Add([this, page, no] {
             if (Active(page + "/LockObject")) {
-                Then([this, page] { return Tap(page + "/LockObject/UnlockButton"); });
+                Then([this, page] { return finger_.On(page + "/LockObject/UnlockButton"); });
                 Then([this] {
                     if (!Interactable("UnlockWindow/CancelButton")) return false;
                     ++windowsOpened_;
@@ -108,12 +107,12 @@ void TitleAutoplayer::AddOptionWalk() {
                     unlockCaptured_ = true;
                     return true;
                 });
-                Then([this] { return Tap("UnlockWindow/CancelButton"); });
+                Then([this] { return finger_.On("UnlockWindow/CancelButton"); });
                 Then([] { return !Active("UnlockWindow"); });
                 return true;
             }
             if (no == 2) {
-                Then([this, page] { return Tap(page + "/Toggle (1)"); });
+                Then([this, page] { return finger_.On(page + "/Toggle (1)"); });
                 return true;
             }
             Then([this, page, no] { return TapSlider(page + "/Slider", kSliderTargets[static_cast<std::size_t>(no)]); });
@@ -134,9 +133,9 @@ void TitleAutoplayer::AddOptionWalk() {
     // Back to the values they had, so that the table is kept.
     Add([this] {
         const OptionData o = optionsAtStart_;
-        Then([this] { return Tap("OptionWindow/ItemButton (7)"); });
+        Then([this] { return finger_.On("OptionWindow/ItemButton (7)"); });
         Then([this, o] { return TapSlider(Item(7) + "/Slider", static_cast<float>(o.edgeAngle / 5) / 8.0f); });
-        Then([this] { return Tap("OptionWindow/ItemButton (14)"); });
+        Then([this] { return finger_.On("OptionWindow/ItemButton (14)"); });
         Then([this, o] { return TapSlider(Item(14) + "/Slider", static_cast<float>(o.pusherGameRate - 1) / 9.0f); });
         return true;
     });
@@ -155,24 +154,12 @@ bool TitleAutoplayer::Interactable(const std::string& path) {
     return control && object->activeInHierarchy() && control->IsInteractable();
 }
 
-bool TitleAutoplayer::Tap(const std::string& path) {
-    const GameObject* object = UiTestDriver::Find(path);
-    if (!object || !object->activeInHierarchy()) return false;
-    Input::SetPointer(tapFrame_ == 0, RectTransform::Placement(*object).canvasRect().center());
-    if (++tapFrame_ < 2) return false;
-    tapFrame_ = 0;
-    return true;
-}
-
 bool TitleAutoplayer::TapSlider(const std::string& path, float fraction) {
     const GameObject* object = UiTestDriver::Find(path);
     if (!object || !object->activeInHierarchy()) return false;
     const UiRect track = RectTransform::Placement(*object).canvasRect();
     const Vec2 point{track.min.x + (track.max.x - track.min.x) * fraction, track.center().y};
-    Input::SetPointer(tapFrame_ == 0, point);
-    if (++tapFrame_ < 2) return false;
-    tapFrame_ = 0;
-    return true;
+    return finger_.At(point);
 }
 
 void TitleAutoplayer::Frame() {

@@ -8,6 +8,7 @@
 #include "core/SceneType.h"
 #include "core/records/OptionData.h"
 #include "platform/Math.h"
+#include "platform/ui/FingerTap.h"
 
 namespace medal {
 
@@ -25,8 +26,6 @@ public:
 private:
     using Step = std::function<bool()>;
 
-    // Presses the control at `path` (down this frame, up the next); true once it is let go.
-    bool Tap(const std::string& path);
     // Presses a slider at `fraction` of its length and lets go; true once it is let go.
     bool TapSlider(const std::string& path, float fraction);
     static bool Interactable(const std::string& path);
@@ -35,7 +34,7 @@ private:
     void Add(Step step) { steps_.push_back(std::move(step)); }
     // Asked by a running step: runs `step` right after it, before the rest of the walk.
     void Then(Step step) { then_.push_back(std::move(step)); }
-    void AddTap(const std::string& path) { Add([this, path] { return Tap(path); }); }
+    void AddTap(const std::string& path) { Add([this, path] { return finger_.On(path); }); }
     void AddWait(std::function<bool()> until) { Add(std::move(until)); }
     // Waits for the window's button to come alive, counts the window and captures it.
     void AddWindow(const std::string& readyButton, const std::string& shot);
@@ -46,7 +45,7 @@ private:
     std::vector<Step> steps_;
     std::vector<Step> then_;
     std::size_t next_ = 0;
-    int tapFrame_ = 0;
+    FingerTap finger_;
     int idleFrames_ = 0;
     int windowsOpened_ = 0;
     int sceneChanges_ = 0;

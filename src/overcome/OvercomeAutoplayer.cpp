@@ -9,10 +9,8 @@
 #include "overcome/RushChance.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace medal {
@@ -37,19 +35,6 @@ bool OvercomeAutoplayer::Pressable(const char* path) const {
     if (!object || !object->activeInHierarchy()) return false;
     const Button* button = object->GetComponent<Button>();
     return button && button->interactable;
-}
-
-bool OvercomeAutoplayer::Tap(const char* path) {
-    GameObject* object = UiTestDriver::Find(path);
-    if (!object || !object->activeInHierarchy()) {
-        tapFrame_ = 0;
-        return false;
-    }
-    const Vec2 centre = RectTransform::Placement(*object).canvasRect().center();
-    Input::SetPointer(tapFrame_ == 0, centre);
-    if (++tapFrame_ < 2) return false;
-    tapFrame_ = 0;
-    return true;
 }
 
 void OvercomeAutoplayer::CaptureOnce(const char* name) {
@@ -78,7 +63,7 @@ void OvercomeAutoplayer::CaptureMoments(const OvercomeMain& main) {
 
 void OvercomeAutoplayer::Frame() {
     if (pressing_) {
-        if (Tap(pressing_) || tapFrame_ == 0) {
+        if (finger_.On(pressing_) || finger_.idle()) {
             pressing_ = nullptr;
             idleFrames_ = kSettleFrames;
         }
@@ -93,7 +78,7 @@ void OvercomeAutoplayer::Frame() {
     CaptureMoments(*main);
     const auto press = [this](const char* path) {
         pressing_ = path;
-        Tap(path);
+        finger_.On(path);
     };
     if (Pressable("RushStartButton")) return press("RushStartButton");
     if (Pressable("RushRewardWindow/MainWindow/WindowImage/ShowButton")) return press("RushRewardWindow/MainWindow/WindowImage/ShowButton");

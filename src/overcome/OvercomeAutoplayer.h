@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Autoplayer.h"
+#include "platform/ui/FingerTap.h"
 
 namespace medal {
 
@@ -19,13 +20,12 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    bool Tap(const char* path);
     bool Shown(const char* path) const;
     bool Pressable(const char* path) const;
     void CaptureMoments(const OvercomeMain& main);
     void CaptureOnce(const char* name);
 
-    int tapFrame_ = 0;
+    FingerTap finger_;
     int idleFrames_ = 0;
     const char* pressing_ = nullptr;
     std::set<std::string> captured_;

@@ -14,7 +14,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
 #include "pusher/AutoEntry.h"
@@ -68,16 +67,6 @@ bool PusherAutoplayer::LiftFinger() {
     return true;
 }
 
-bool PusherAutoplayer::Tap(const char* path) {
-    GameObject* object = UiTestDriver::Find(path);
-    if (!object || !object->activeInHierarchy()) return false;
-    const Vec2 centre = RectTransform::Placement(*object).canvasRect().center();
-    Input::SetPointer(tapFrame_ == 0, centre);
-    if (++tapFrame_ < 2) return false;
-    tapFrame_ = 0;
-    return true;
-}
-
 void PusherAutoplayer::Frame() {
     if (const ObjectPooling* pool = ObjectPooling::I()) {
         long long active = 0;
@@ -91,7 +80,7 @@ void PusherAutoplayer::Frame() {
         return;
     }
     const auto tapped = [this](const char* path, Step next) {
-        if (!Tap(path)) return;
+        if (!finger_.On(path)) return;
         step_ = next;
         idleFrames_ = 6;
     };
@@ -115,7 +104,7 @@ void PusherAutoplayer::Frame() {
             }
             // Nearly out of medals: the menu banner's top-up, as a player would take it.
             if (Shown("ResetMedalButton")) {
-                if (!LiftFinger() && Tap("ResetMedalButton")) {
+                if (!LiftFinger() && finger_.On("ResetMedalButton")) {
                     ++topups_;
                     idleFrames_ = 6;
                 }

@@ -3,6 +3,7 @@
 
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
+#include "platform/ui/FingerTap.h"
 #include "pusher/jackpot/PayoutWatch.h"
 
 namespace medal {
@@ -23,14 +24,13 @@ private:
     enum class Step { WaitForTable, OpenWindow, SwitchOn, CloseWindow, Play, OpenWindowAgain, PickRandom, MoreMedals, CloseAgain, WatchVideo };
 
     // Presses the control at `path` over two frames; true once it has been let go.
-    bool Tap(const char* path);
     static bool Shown(const char* path);
     bool LiftFinger();
     void PlayTable();
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
 
     Step step_ = Step::WaitForTable;
-    int tapFrame_ = 0;
+    FingerTap finger_;
     int idleFrames_ = 0;
     double holdUntil_ = 0.0;
     double restUntil_ = 0.0;

@@ -6,10 +6,8 @@
 #include "core/SaveLoad.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "strike/StrikeClun.h"
 #include "strike/StrikeMain.h"
@@ -31,19 +29,6 @@ StrikeMain* Director() {
 bool StrikeAutoplayer::Shown(const char* path) {
     const GameObject* object = UiTestDriver::Find(path);
     return object && object->activeInHierarchy();
-}
-
-bool StrikeAutoplayer::Tap(const char* path) {
-    GameObject* object = UiTestDriver::Find(path);
-    if (!object || !object->activeInHierarchy()) {
-        tapFrame_ = 0;
-        return false;
-    }
-    const Vec2 centre = RectTransform::Placement(*object).canvasRect().center();
-    Input::SetPointer(tapFrame_ == 0, centre);
-    if (++tapFrame_ < 2) return false;
-    tapFrame_ = 0;
-    return true;
 }
 
 void StrikeAutoplayer::Capture(const char* name, bool& done) {
@@ -69,7 +54,7 @@ void StrikeAutoplayer::Frame() {
         maxWinSince_ = -1.0;
     }
     if (pressing_) {
-        if (Tap(pressing_) || tapFrame_ == 0) {
+        if (finger_.On(pressing_) || finger_.idle()) {
             pressing_ = nullptr;
             idleFrames_ = kSettleFrames;
         }
@@ -85,7 +70,7 @@ void StrikeAutoplayer::Frame() {
     ballsAliveIdle_ = std::max(ballsAliveIdle_, main->liveBallCount());
     const auto press = [this](const char* path) {
         pressing_ = path;
-        Tap(path);
+        finger_.On(path);
     };
     if (!SaveLoad::I()->wallet.CanPay(main->stake())) {
         // Out of medals: the menu banner's free top-up, as a player would take it.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Autoplayer.h"
+#include "platform/ui/FingerTap.h"
 
 namespace medal {
 
@@ -15,11 +16,10 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    bool Tap(const char* path);
     static bool Shown(const char* path);
     void Capture(const char* name, bool& done);
 
-    int tapFrame_ = 0;
+    FingerTap finger_;
     int idleFrames_ = 0;
     int walletStart_ = -1;
     const char* pressing_ = nullptr;

@@ -4,9 +4,7 @@
 #include "core/SaveLoad.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Scene.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestDriver.h"
 #include "videoslot/VS_Main.h"
 #include "videoslot/VS_Symbol.h"
@@ -27,19 +25,6 @@ VS_Main* Director() {
 bool VideoSlotAutoplayer::Shown(const char* path) const {
     const GameObject* object = UiTestDriver::Find(path);
     return object && object->activeInHierarchy();
-}
-
-bool VideoSlotAutoplayer::Tap(const char* path) {
-    GameObject* object = UiTestDriver::Find(path);
-    if (!object || !object->activeInHierarchy()) {
-        tapFrame_ = 0;
-        return false;
-    }
-    const Vec2 centre = RectTransform::Placement(*object).canvasRect().center();
-    Input::SetPointer(tapFrame_ == 0, centre);
-    if (++tapFrame_ < 2) return false;
-    tapFrame_ = 0;
-    return true;
 }
 
 void VideoSlotAutoplayer::CaptureOnce(const char* name) {
@@ -70,7 +55,7 @@ void VideoSlotAutoplayer::CaptureMoments(const VS_Main& main) {
 
 void VideoSlotAutoplayer::Frame() {
     if (pressing_) {
-        if (Tap(pressing_) || tapFrame_ == 0) {
+        if (finger_.On(pressing_) || finger_.idle()) {
             pressing_ = nullptr;
             idleFrames_ = kSettleFrames;
         }
@@ -86,7 +71,7 @@ void VideoSlotAutoplayer::Frame() {
     CaptureMoments(*main);
     const auto press = [this](const char* path) {
         pressing_ = path;
-        Tap(path);
+        finger_.On(path);
     };
     if (Shown("StartFreeSpinsButton")) return press("StartFreeSpinsButton");
     if (Shown("EndFreeSpinsButton")) return press("EndFreeSpinsButton");

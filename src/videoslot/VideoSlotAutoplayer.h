@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Autoplayer.h"
+#include "platform/ui/FingerTap.h"
 
 namespace medal {
 
@@ -20,13 +21,12 @@ public:
 
 private:
     // Presses the control at `path` over two frames; true once it has been let go.
-    bool Tap(const char* path);
     bool Shown(const char* path) const;
     // Writes the screen once per moment of play worth a look, when the run writes screenshots.
     void CaptureMoments(const VS_Main& main);
     void CaptureOnce(const char* name);
 
-    int tapFrame_ = 0;
+    FingerTap finger_;
     int idleFrames_ = 0;
     int walletStart_ = -1;
     const char* pressing_ = nullptr;
