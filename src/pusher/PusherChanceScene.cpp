@@ -39,6 +39,7 @@
 #include "pusher/ClunTrigger.h"
 #include "pusher/DirectJPChance.h"
 #include "pusher/FeverMode.h"
+#include "pusher/LotteryDishBuild.h"
 #include "pusher/PusherMain.h"
 #include "pusher/SJPCStep.h"
 #include "pusher/SlotMain.h"
@@ -291,42 +292,6 @@ void BuildTreasure(GameObject& screenRoot, const TableChanceRefs& r) {
 
 // ---- Clun dish -------------------------------------------------------------------------------
 
-PocketRingShape Ring() {
-    const ClunLayout& C = kClunLayout;
-    PocketRingShape s;
-    s.innerRadius = C.ringInner;
-    s.outerRadius = C.ringOuter;
-    s.pockets = ClunChance::POCKETS;
-    s.pocketShare = C.pocketShare;
-    s.pocketDepth = C.pocketDepth;
-    s.wallHeight = C.ringWall;
-    s.wallThickness = C.wallThickness;
-    s.landRidge = C.landRidge;
-    return s;
-}
-
-void BuildFence(Scene& scene, Transform& field, const std::shared_ptr<Material>& look) {
-    const ClunLayout& C = kClunLayout;
-    GameObject& fence = scene.CreateObject("ClunFence", &field);
-    const float radius = C.fenceRadius + C.fenceThickness * 0.5f;
-    const float bottom = -C.bowlDepth - C.pocketDepth - C.wallThickness;
-    const float height = C.fenceHeight - bottom;
-    // A little longer than a segment's share of the circle, so the segments close at their inner faces.
-    const Vec3 size(C.fenceThickness, height, kTwoPi * (radius + C.fenceThickness) / static_cast<float>(C.fenceSegments));
-    for (int i = 0; i < C.fenceSegments; ++i) {
-        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(C.fenceSegments);
-        GameObject& wall = scene.CreateObject("FenceWall", &fence.transform());
-        wall.layer = Layers::Define("LotteryRing");
-        wall.transform().localPosition = C.centre + Vec3(std::cos(angle) * radius, bottom + height * 0.5f, std::sin(angle) * radius);
-        wall.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-        BoxCollider& box = wall.AddComponent<BoxCollider>();
-        box.size = size;
-        box.friction = C.friction;
-        box.restitution = C.restitution;
-        wall.AddComponent<MeshRenderer>(MeshFactory::Box(size), look);
-    }
-}
-
 // A pocket: its sensor in the hollow below the lands, a child of the dish so it turns with it,
 // and the ball that closes it, off until the pocket is closed.
 ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, ClunChance& clun, int k,
@@ -352,7 +317,8 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
     blocker.transform().localPosition = radial * middle + Vec3(0.0f, -C.bowlDepth + C.landRidge - C.ballRadius, 0.0f);
     blocker.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.ballRadius, 10, 16), closeLook);
     ConvexCollider& fill = blocker.AddComponent<ConvexCollider>();
-    fill.points = ClosedPocketHull(Ring(), -C.bowlDepth, k, blocker.transform().localPosition);
+    fill.points = ClosedPocketHull(DishRingShape(kClunLayout, ClunChance::POCKETS),
+                                   -C.bowlDepth, k, blocker.transform().localPosition);
     fill.friction = C.friction;
     blocker.SetActive(false);
     sensor.closeBallObj = &blocker;
@@ -378,7 +344,8 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
 
 ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r, const ChanceArt& art) {
     const ClunLayout& C = kClunLayout;
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(Ring(), C.bowlRadius, C.bowlDepth, C.hubHeight);
+    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(DishRingShape(kClunLayout, ClunChance::POCKETS),
+                                                        C.bowlRadius, C.bowlDepth, C.hubHeight);
     auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
     // The dish and its fence, in the physics world only while a clun chance plays.
     GameObject& field = scene.CreateObject("ClunField");
@@ -398,7 +365,8 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     dishBody.SetKinematic(true);
     TurningDish& turning = dish.AddComponent<TurningDish>();
     turning.fieldBody = &dishBody;
-    BuildFence(scene, field.transform(), Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
+    BuildDishFence(scene, field.transform(), "ClunFence", kClunLayout,
+                   Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
 
     GameObject& ball = scene.CreateObject("LotteryBall");
     ball.tag = "LotteryBall";

@@ -29,6 +29,7 @@
 #include "platform/ui/UiFactory.h"
 #include "pusher/CameraController.h"
 #include "pusher/ChanceArt.h"
+#include "pusher/LotteryDishBuild.h"
 #include "pusher/PusherChanceScene.h"
 #include "pusher/PusherMain.h"
 #include "pusher/jackpot/BingoChance.h"
@@ -91,41 +92,6 @@ CanvasGroup& Group(GameObject& parent, std::string name, float alpha) {
 
 // ---- The ring --------------------------------------------------------------------------------
 
-PocketRingShape RingShape() {
-    const JPCLayout& J = kJPCLayout;
-    PocketRingShape s;
-    s.innerRadius = J.ringInner;
-    s.outerRadius = J.ringOuter;
-    s.pockets = JPCMain::POCKETS;
-    s.pocketShare = J.pocketShare;
-    s.pocketDepth = J.pocketDepth;
-    s.wallHeight = J.ringWall;
-    s.wallThickness = J.wallThickness;
-    s.landRidge = J.landRidge;
-    return s;
-}
-
-void BuildFence(Scene& scene, Transform& field, const std::shared_ptr<Material>& look) {
-    const JPCLayout& J = kJPCLayout;
-    GameObject& fence = scene.CreateObject("JPCFence", &field);
-    const float radius = J.fenceRadius + J.fenceThickness * 0.5f;
-    const float bottom = -J.bowlDepth - J.pocketDepth - J.wallThickness;
-    const float height = J.fenceHeight - bottom;
-    const Vec3 size(J.fenceThickness, height, kTwoPi * (radius + J.fenceThickness) / static_cast<float>(J.fenceSegments));
-    for (int i = 0; i < J.fenceSegments; ++i) {
-        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(J.fenceSegments);
-        GameObject& wall = scene.CreateObject("FenceWall", &fence.transform());
-        wall.layer = Layers::Define("LotteryRing");
-        wall.transform().localPosition = J.centre + Vec3(std::cos(angle) * radius, bottom + height * 0.5f, std::sin(angle) * radius);
-        wall.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-        BoxCollider& box = wall.AddComponent<BoxCollider>();
-        box.size = size;
-        box.friction = J.friction;
-        box.restitution = J.restitution;
-        wall.AddComponent<MeshRenderer>(MeshFactory::Box(size), look);
-    }
-}
-
 JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCMain& jpc, int k) {
     const JPCLayout& J = kJPCLayout;
     const float angle = glm::radians(360.0f / JPCMain::POCKETS * static_cast<float>(k));
@@ -160,7 +126,7 @@ JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCM
 // The close cubes fill their pockets flat to the lands' ridges, so a ball rolls on over them.
 void BuildCloseCubes(Scene& scene, GameObject& ring, JPCMain& jpc) {
     const JPCLayout& J = kJPCLayout;
-    const PocketRingShape shape = RingShape();
+    const PocketRingShape shape = DishRingShape(kJPCLayout, JPCMain::POCKETS);
     auto look = Material::Create("JPCCloseCube", {0.3f, 0.3f, 0.4f, 1.0f}, 0.3f, 0.6f);
     for (const int k : J.closedOnTuesday) {
         const float angle = glm::radians(360.0f / JPCMain::POCKETS * static_cast<float>(k));
@@ -183,7 +149,8 @@ void BuildCloseCubes(Scene& scene, GameObject& ring, JPCMain& jpc) {
 
 JPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     const JPCLayout& J = kJPCLayout;
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(RingShape(), J.bowlRadius, J.bowlDepth, J.hubHeight);
+    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(DishRingShape(kJPCLayout, JPCMain::POCKETS),
+                                                        J.bowlRadius, J.bowlDepth, J.hubHeight);
     // The ring and its fence, in the physics world only while a jackpot chance plays.
     GameObject& field = scene.CreateObject("JPCField");
     GameObject& ring = scene.CreateObject("JPCRing", &field.transform());
@@ -201,7 +168,8 @@ JPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     ringBody.SetKinematic(true);
     TurningDish& turning = ring.AddComponent<TurningDish>();
     turning.fieldBody = &ringBody;
-    BuildFence(scene, field.transform(), Material::Create("JPCFence", {0.3f, 0.2f, 0.1f, 1.0f}, 0.3f, 0.5f));
+    BuildDishFence(scene, field.transform(), "JPCFence", kJPCLayout,
+                   Material::Create("JPCFence", {0.3f, 0.2f, 0.1f, 1.0f}, 0.3f, 0.5f));
 
     GameObject& ball = scene.CreateObject("JPCBall");
     ball.tag = "LotteryBall";
