@@ -149,6 +149,7 @@ void ClunChance::ShowWin(const char* text, const Color& color, bool superFont) {
 Routine<> ClunChance::MedalOutcome(ClunTrigger& pocket, int medals) {
     PusherData& pusher = SaveLoad::I()->pusherData;
     const std::size_t no = static_cast<std::size_t>(pocket.pocketNo);
+    const PrizeSource source = feverFlag ? PrizeSource::FeverClun : PrizeSource::Clun;
     if (feverFlag) {
         feverFlag = false;
         pusher.feverFlag = true;
@@ -166,7 +167,7 @@ Routine<> ClunChance::MedalOutcome(ClunTrigger& pocket, int medals) {
         case 75: ShowWin("75\n<size=120>WIN</size>", kYellow, false); break;
         default: ShowWin("100\n<size=120>WIN</size>", kRed, false); break;
     }
-    pusher.medalPayout += medals;
+    pusherMain->OweMedals(source, medals);
     co_await pusherMain->fiveWait;
     co_await EndLottery();
 }

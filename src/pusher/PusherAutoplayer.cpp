@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/RewardedVideo.h"
+#include "core/DaylyEvent.h"
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "frontend/AchievementManager.h"
@@ -22,6 +23,7 @@
 #include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
+#include "pusher/ReturnAccount.h"
 
 namespace medal {
 
@@ -207,6 +209,12 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     const long long credited =
         wallet.ledger().Credited(WalletReason::FrontWin) + wallet.ledger().Credited(WalletReason::Checker);
     report["return"] = spent > 0 ? static_cast<double>(credited) / static_cast<double>(spent) : 0.0;
+    const PusherData& pusher = save.pusherData;
+    const ReturnAccount account{ledger, main->tally, onTable, std::max(0, pusher.medalPayout),
+                                pusher.jpFlag ? std::max(0, pusher.jpPayout) : 0};
+    report["return_by_source"] = account.SharesJson();
+    nlohmann::json balls = nlohmann::json::object();
+    for (std::size_t k = 0; k < BALL_SOURCE_COUNT; ++k) balls[std::string(BALL_SOURCE_NAMES[k])] = main->tally.prizeBalls[k];
     report["slot_stocks"] = save.pusherData.slotStockList.size();
     report["pmc_gauge"] = save.pusherData.pmcGauge;
     report["clun_step"] = save.pusherData.clunStep;
@@ -223,11 +231,18 @@ void PusherAutoplayer::Report(nlohmann::json& report) {
     report["achievements_granted"] = AchievementManager::I()->grantedCount();
     report["clun_redrops"] = main->clunChance->redrops();
     if (const PusherGameRewardAd* offer = Offer()) {
+        balls["rewarded"] = offer->ballsGiven;
+        report["rewarded_fevers"] = offer->feversOwed;
         report["rewarded_offers"] = offer->offers;
         report["rewarded_results"] = {{"Failed", offer->results[static_cast<std::size_t>(ShowResult::Failed)]},
                                       {"Skipped", offer->results[static_cast<std::size_t>(ShowResult::Skipped)]},
                                       {"Finished", offer->results[static_cast<std::size_t>(ShowResult::Finished)]}};
     }
+    report["prize_balls"] = balls;
+    // The weekday's bonuses change what the table gives; a scene started directly never looked the
+    // day up and plays the plain rules.
+    static constexpr const char* kDays[] = {"none", "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+    report["weekday"] = kDays[static_cast<int>(DaylyEvent::I()->week) + 1];
 }
 
 void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& report) {

@@ -112,10 +112,13 @@ void PusherGameRewardAd::Finish(ShowResult result) {
     } else if (pusher.feverFlag) {
         PMCGauge::doubleUpTime = PMCGauge::DOUBLE_UP_SECONDS;
     } else {
-        pusher.ballPayout += DaylyEvent::I()->Bonus().pusherRewardBalls;
+        const int balls = DaylyEvent::I()->Bonus().pusherRewardBalls;
+        pusher.ballPayout += balls;
+        ballsGiven += balls;
         if (++showCount >= FEVER_EVERY) {
             showCount = 0;
             PusherMain::rewardedFeverMode = true;
+            ++feversOwed;
         }
     }
     window->transform().localScale = Vec3(0.0f);

@@ -36,6 +36,8 @@ public:
 
     int offers = 0;                    // windows opened
     std::array<int, 3> results{};      // finishes by ShowResult
+    int ballsGiven = 0;                // field balls the watched videos paid
+    int feversOwed = 0;                // fevers the watched videos earned
 
     void AdButtonPush();
     void ShowButtonPush();

@@ -38,6 +38,7 @@ void PusherMain::Start() {
     const PusherData& pusher = SaveLoad::I()->pusherData;
     // A pending jackpot payout chooses its own music when it resumes.
     if (!pusher.jpFlag) SoundManager::I()->BGM_Play(TableMusic(pusher));
+    tally.medalsOwedAtStart = std::max(0, pusher.medalPayout);
     InstallRules();
     StartRoutine(Welcome());
 }
@@ -48,6 +49,16 @@ Routine<> PusherMain::Welcome() {
 }
 
 int PusherMain::BallPrize() const { return DaylyEvent::I()->Bonus().slotBallWin; }
+
+void PusherMain::OweMedals(PrizeSource source, int medals) {
+    SaveLoad::I()->pusherData.medalPayout += medals;
+    tally.prizeMedals[static_cast<std::size_t>(source)] += medals;
+}
+
+void PusherMain::OweBalls(BallSource source, int balls) {
+    SaveLoad::I()->pusherData.ballPayout += balls;
+    tally.prizeBalls[static_cast<std::size_t>(source)] += balls;
+}
 
 void PusherMain::InstallRules() {
     PusherData& pusher = SaveLoad::I()->pusherData;

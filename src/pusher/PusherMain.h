@@ -89,6 +89,9 @@ public:
 
     // Field balls a ball prize gives.
     int BallPrize() const;
+    // A medal prize or a ball prize for the hopper to pay, counted by where it came from.
+    void OweMedals(PrizeSource source, int medals);
+    void OweBalls(BallSource source, int balls);
 
     // Scene start: the table's physics step, its music, the rules of its events, and the welcome
     // once the fade is over.

@@ -30,7 +30,7 @@ Routine<> SJPCStep::StepUp(int stepNo) {
     co_await pusherMain->twoWait;
     if (stepNo < static_cast<int>(STEP_PRIZES.size())) {
         const int prize = STEP_PRIZES[static_cast<std::size_t>(stepNo)];
-        pusher.medalPayout += prize;
+        pusherMain->OweMedals(PrizeSource::SjpStep, prize);
         if (pusher.feverFlag) pusher.feverWinMedal += prize;
         UpdateStep();
         co_return;

@@ -120,10 +120,9 @@ Routine<> SlotMain::StartSlot() {
 }
 
 bool SlotMain::Pay(PictureType symbol) {
-    PusherData& pusher = SaveLoad::I()->pusherData;
     switch (symbol) {
         case P::Ball:
-            pusher.ballPayout += pusherMain->BallPrize();
+            pusherMain->OweBalls(BallSource::Slot, pusherMain->BallPrize());
             BallWinAnimationPlay();
             return false;
         case P::Seven:
@@ -138,7 +137,7 @@ bool SlotMain::Pay(PictureType symbol) {
             return true;
         default: {
             const int prize = MedalPrize(symbol, odds);
-            pusher.medalPayout += prize;
+            pusherMain->OweMedals(PrizeSource::Slot, prize);
             MedalWinAnimationPlay(prize);
             return false;
         }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "pusher/PrizeSource.h"
+
 namespace medal {
 
 // How often each of the table's events happened in this visit of the scene, counted where it
@@ -38,6 +40,10 @@ struct TableTally {
     long long jpPoured = 0;
     long long jpPendingAtStart = 0;
     double longestPayoutSeconds = 0.0;
+    // Medals and field balls owed as prizes, by where they came from (jackpots are above).
+    std::array<long long, PRIZE_SOURCE_COUNT> prizeMedals{};
+    std::array<long long, BALL_SOURCE_COUNT> prizeBalls{};
+    long long medalsOwedAtStart = 0;  // the hopper's saved debt when the scene started
 };
 
 }  // namespace medal

@@ -132,13 +132,12 @@ Routine<> TreasureChance::GetBonus() {
     popup.localScale = Vec3(0.0f);
     bonusGroup->alpha = 1.0f;
 
-    PusherData& pusher = SaveLoad::I()->pusherData;
     std::string shown;
     switch (bonus) {
-        case Bonus::Medal10: pusher.medalPayout += 10; shown = "10"; break;
-        case Bonus::Medal20: pusher.medalPayout += 20; shown = "20"; break;
-        case Bonus::Medal30: pusher.medalPayout += 30; shown = "30"; break;
-        case Bonus::Ball: pusher.ballPayout += pusherMain->BallPrize(); shown = "BALL"; break;
+        case Bonus::Medal10: pusherMain->OweMedals(PrizeSource::Treasure, 10); shown = "10"; break;
+        case Bonus::Medal20: pusherMain->OweMedals(PrizeSource::Treasure, 20); shown = "20"; break;
+        case Bonus::Medal30: pusherMain->OweMedals(PrizeSource::Treasure, 30); shown = "30"; break;
+        case Bonus::Ball: pusherMain->OweBalls(BallSource::Treasure, pusherMain->BallPrize()); shown = "BALL"; break;
         case Bonus::JPC:
         case Bonus::SJPC:
         case Bonus::PMJPC: {

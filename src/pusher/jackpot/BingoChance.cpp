@@ -129,7 +129,7 @@ Routine<> BingoChance::Trigger(int no) {
     if (jackpot) {
         Jackpot::Commit(main, JPType::Bingo, JACKPOT);
     } else {
-        pusher.medalPayout += prize;
+        main.OweMedals(PrizeSource::Bingo, prize);
         SaveLoad::I()->AllSave();
     }
 

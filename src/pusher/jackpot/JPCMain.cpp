@@ -229,7 +229,7 @@ Routine<> JPCMain::JPTrigger(Odds odds) {
 Routine<> JPCMain::MedalWinTrigger(Odds odds) {
     SoundManager::I()->SE_Play(SE_Code::JPCポケットイン, 1.0f);
     co_await pusherMain->oneWait;
-    SaveLoad::I()->pusherData.medalPayout += static_cast<int>(odds);
+    pusherMain->OweMedals(PrizeSource::JackpotChance, static_cast<int>(odds));
     jpChanceUI->MedalWinAnimationsPlay(static_cast<int>(odds));
     co_await pusherMain->eightWait;
     StartRoutine(EndChance(false));

@@ -31,7 +31,7 @@ Routine<> OrvelChance::MedalTrigger(Odds odds) {
     PusherMain& main = *jpcMain->pusherMain;
     SoundManager::I()->SE_Play(SE_Code::JPCポケットイン, 1.0f);
     co_await main.oneWait;
-    SaveLoad::I()->pusherData.medalPayout += static_cast<int>(odds);
+    main.OweMedals(PrizeSource::Orvel, static_cast<int>(odds));
     jpcMain->jpChanceUI->MedalWinAnimationsPlay(static_cast<int>(odds));
     co_await main.eightWait;
     jpcMain->StartRoutine(jpcMain->EndChance(false));

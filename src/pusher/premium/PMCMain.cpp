@@ -137,7 +137,7 @@ Routine<> PMCMain::MedalOutcome(Odds odds) {
         case Odds::_75: banner.SetText("75\n<size=120>WIN</size>"); banner.color = kYellow; break;
         default: banner.SetText("50\n<size=120>WIN</size>"); banner.color = kGreen; break;
     }
-    SaveLoad::I()->pusherData.medalPayout += medals;
+    pusherMain->OweMedals(PrizeSource::PremiumChance, medals);
     winupText->gameObject().SetActive(true);
     winupText->Play();
     SoundManager::I()->SE_Play(SE_Code::ポケットイン, 1.0f);

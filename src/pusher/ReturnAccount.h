@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace medal {
+
+struct TableLedger;
+struct TableTally;
+
+// The table's return (medals credited over medals shot) split by where the medals came from.
+// Every medal credited came onto the table as a shot or as a prize poured by the hopper, so the
+// return is exactly: the shots' own share, less what fell over the sides or stayed on the pile
+// ("edge_drops"), plus each prize source's medals over the medals shot, less what is still owed
+// at the end ("still_owed"). The shares add up to the return.
+struct ReturnAccount {
+    const TableLedger& ledger;
+    const TableTally& tally;
+    long long medalsOnTable = 0;
+    long long medalsOwedAtEnd = 0;   // the hopper's debt
+    long long jackpotOwedAtEnd = 0;  // a jackpot still pouring
+
+    // The shares by source, named as the report names them; none while nothing was shot. They
+    // add up to the medals credited over the medals shot.
+    std::vector<std::pair<std::string_view, double>> Shares() const;
+    nlohmann::json SharesJson() const;
+};
+
+}  // namespace medal
