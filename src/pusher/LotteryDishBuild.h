@@ -2,11 +2,17 @@
 #include <cmath>
 #include <memory>
 
+#include "core/MaterialManager.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "platform/lottery/StuckBallRescue.h"
+#include "platform/lottery/TurningDish.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,7 +20,7 @@
 namespace medal {
 
 // The parts the table's turning dishes (the clun, the jackpot ring) build alike from their layout:
-// any layout with the dish's fields (ring radii, pocket share and depth, walls, fence) will do.
+// any layout with the dish's fields (ring radii, pocket share and depth, walls, fence, ball) will do.
 
 template <typename DishLayout>
 PocketRingShape DishRingShape(const DishLayout& L, int pockets) {
@@ -52,6 +58,63 @@ void BuildDishFence(Scene& scene, Transform& field, const char* name, const Dish
         box.restitution = L.restitution;
         wall.AddComponent<MeshRenderer>(MeshFactory::Box(size), look);
     }
+}
+
+// A turning dish with its pockets under `field`, on the dish layer. The drawn mesh is the physics
+// mesh, triangle for triangle, so a ball rolls on what the player sees.
+struct BuiltDish {
+    GameObject& object;
+    MeshCollider& shape;
+    Rigidbody& body;
+    TurningDish& turning;
+};
+
+template <typename DishLayout>
+BuiltDish BuildTurningDish(Scene& scene, Transform& field, const char* name, const DishLayout& L, int pockets,
+                           const std::shared_ptr<Material>& look) {
+    std::shared_ptr<Mesh> mesh = MeshFactory::Dish(DishRingShape(L, pockets), L.bowlRadius, L.bowlDepth, L.hubHeight);
+    GameObject& dish = scene.CreateObject(name, &field);
+    dish.layer = Layers::Define("LotteryDish");
+    // The fence stands round the lip: the turning dish's triangles need no test against its walls.
+    scene.physics().SetLayerCollision(dish.layer, Layers::Define("LotteryRing"), false);
+    dish.transform().localPosition = L.centre;
+    dish.AddComponent<MeshRenderer>(mesh, look);
+    MeshCollider& shape = dish.AddComponent<MeshCollider>();
+    for (const MeshVertex& v : mesh->vertices) shape.vertices.push_back(v.position);
+    for (const std::uint32_t i : mesh->indices) shape.indices.push_back(static_cast<int>(i));
+    shape.friction = L.friction;
+    shape.restitution = L.restitution;
+    Rigidbody& body = dish.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    TurningDish& turning = dish.AddComponent<TurningDish>();
+    turning.fieldBody = &body;
+    return {dish, shape, body, turning};
+}
+
+// The dish's ball, dropped over the bowl's far slope, served again when it is lost or lies still
+// outside a pocket.
+struct BuiltBall {
+    Rigidbody& body;
+    StuckBallRescue& rescue;
+};
+
+template <typename DishLayout>
+BuiltBall BuildLotteryBall(Scene& scene, const char* name, const DishLayout& L) {
+    GameObject& ball = scene.CreateObject(name);
+    ball.tag = "LotteryBall";
+    ball.transform().localPosition = L.centre + L.ballDrop;
+    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.ballRadius, 12, 20), MaterialManager::I()->fieldBallMaterial);
+    SphereCollider& shape = ball.AddComponent<SphereCollider>();
+    shape.radius = L.ballRadius;
+    shape.friction = L.ballFriction;
+    shape.restitution = L.ballRestitution;
+    Rigidbody& body = ball.AddComponent<Rigidbody>();
+    body.SetMass(L.ballMass);
+    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
+    rescue.ballBody = &body;
+    rescue.floorY = L.lostBelow;
+    rescue.rescueAfter = L.rescueAfter;
+    return {body, rescue};
 }
 
 }  // namespace medal
