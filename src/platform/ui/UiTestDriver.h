@@ -13,6 +13,8 @@ class GameObject;
 struct UiPressResult {
     bool clicked = false;
     std::string reason;  // why not, when not clicked
+
+    explicit operator bool() const { return clicked; }
 };
 
 // Plays the pointer like a finger in headless runs, frame by frame through the real hit-testing.
