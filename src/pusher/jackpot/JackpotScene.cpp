@@ -9,7 +9,6 @@
 #include "platform/Scene.h"
 #include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
@@ -91,16 +90,8 @@ JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCM
     const float angle = glm::radians(360.0f / JPCMain::POCKETS * static_cast<float>(k));
     const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
     const float middle = (J.ringInner + J.ringOuter) * 0.5f;
-    const float floorY = -J.bowlDepth - J.pocketDepth;
-    GameObject& pocketObject = scene.CreateObject("JPCPocket" + std::to_string(k), &ring.transform());
-    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + J.pocketDepth * 0.5f, 0.0f);
-    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
-    sensorShape.isTrigger = true;
-    const float hollowWidth = kTwoPi / JPCMain::POCKETS * J.pocketShare * J.ringInner;
-    sensorShape.size = {(J.ringOuter - J.ringInner) * 0.8f, J.pocketDepth * 0.8f, hollowWidth * 0.8f};
-    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
-    sensor.pocketNo = k;
+    PocketSensor& sensor = BuildPocketSensor(scene, ring, "JPCPocket" + std::to_string(k), J, JPCMain::POCKETS, k);
+    GameObject& pocketObject = sensor.gameObject();
 
     JPCTrigger& pocket = pocketObject.AddComponent<JPCTrigger>();
     const JPCPocketPrize& prize = J.pockets[static_cast<std::size_t>(k)];
