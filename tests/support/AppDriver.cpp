@@ -70,15 +70,8 @@ bool AppDriver::PressWhenReady(std::string_view path, std::optional<float> maxSe
     return StepUntil([&p] { return Interactable(p); }, maxSeconds) && Press(p).clicked;
 }
 
-bool AppDriver::Active(std::string_view path) {
-    const GameObject* object = UiTestDriver::Find(path);
-    return object && object->activeInHierarchy();
-}
+bool AppDriver::Active(std::string_view path) { return UiTestDriver::Shown(path); }
 
-bool AppDriver::Interactable(std::string_view path) {
-    const GameObject* object = UiTestDriver::Find(path);
-    const Selectable* control = object ? object->GetComponent<Selectable>() : nullptr;
-    return control && object->activeInHierarchy() && control->IsInteractable();
-}
+bool AppDriver::Interactable(std::string_view path) { return UiTestDriver::Usable(path); }
 
 }  // namespace medal::testing
