@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TableFixture.h"
+#include "core/records/JPType.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "pusher/ClunChance.h"
+#include "pusher/ClunTrigger.h"
+#include "pusher/DirectJPChance.h"
+#include "pusher/jackpot/JPCMain.h"
+#include "pusher/jackpot/JPCTrigger.h"
+
+namespace medal {
+namespace {
+
+using testing::SaveFolder;
+using testing::TableFixture;
+
+// How the table gets into the lottery that holds the jackpot.
+enum class Path { ClunPocket, Ticket };
+
+struct PathCase {
+    JPType jackpot;
+    Path path;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<PathCase>& info) {
+    static constexpr const char* kTypes[] = {"Gold", "Silver", "Super", "Premium", "Bingo", "Orvel"};
+    static constexpr const char* kPaths[] = {"FromTheClun", "FromATicket"};
+    return std::string(kTypes[static_cast<int>(info.param.jackpot)]) + kPaths[static_cast<int>(info.param.path)];
+}
+
+// A played table led to each jackpot along one of its ways in, the pockets scripted as the
+// physics would report them: the jackpot is won, counted by where its chance came from, and the
+// jackpot hopper pours it.
+class JackpotPath : public ::testing::TestWithParam<PathCase> {
+protected:
+    SaveFolder folder;
+    TableFixture table{folder.path()};
+    JPCMain& jpc = table.Get<JPCMain>();
+
+    PusherData& pusher() { return table.pusherData(); }
+    GameObject& JpcBall() { return jpc.ballBody->gameObject(); }
+    bool TableFree() { return !table.main().eventFlag && !table.main().lotteryFlag; }
+
+    void IntoJackpotChance(Path path) {
+        pusher().medalPayout = 0;
+        if (path == Path::Ticket) {
+            table.Get<DirectJPChance>().AddJackpotChance(DirectJPChance::JPC_Type::JPC);
+        } else {
+            ClunChance& clun = table.Get<ClunChance>();
+            pusher().clunStep = 3;
+            ASSERT_TRUE(table.StepUntil([&] { return clun.ballBody->gameObject().activeSelf(); }, 15.0f));
+            for (ClunTrigger* pocket : clun.clunTriggers) {
+                if (pocket->odds == ClunTrigger::ClunOdds::_JPC) {
+                    pocket->BallIn(clun.ballBody->gameObject());
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(table.StepUntil([&] { return jpc.acceptsBall(); }, 30.0f)) << "no jackpot chance";
+    }
+    JPCTrigger& RingPocket(JPCOdds odds) {
+        for (JPCTrigger* p : jpc.jpcTriggers) {
+            if (p->odds == odds) return *p;
+        }
+        ADD_FAILURE() << "the ring has no such pocket";
+        return *jpc.jpcTriggers[0];
+    }
+    // Up the Orvel levels through Next pockets to the first level whose ring has the jackpot.
+    void ClimbToTheOrvelJackpot() {
+        RingPocket(JPCOdds::Orvel).BallIn(JpcBall());
+        for (int level = 0; level < 3; ++level) {
+            ASSERT_TRUE(table.StepUntil([&] { return jpc.acceptsBall(); }, 15.0f)) << "level " << level;
+            JPCTrigger* next = nullptr;
+            for (JPCTrigger* p : jpc.jpcTriggers) {
+                const OrvelOdds odds = p->orvelOdds[static_cast<std::size_t>(level)];
+                if (odds == OrvelOdds::JP) {
+                    p->BallIn(JpcBall());
+                    return;
+                }
+                if (odds == OrvelOdds::Next && !next) next = p;
+            }
+            ASSERT_NE(next, nullptr) << "level " << level << " has neither the jackpot nor Next";
+            next->BallIn(JpcBall());
+        }
+        FAIL() << "no Orvel level holds the jackpot";
+    }
+    // Three lines at once: row 2, column 2 and a diagonal all wait for square 5.
+    void CompleteThreeBingoLines() {
+        for (const int square : {4, 6, 7, 8, 1, 9, 12, 17, 0, 14, 19}) pusher().squaresFlag[static_cast<std::size_t>(square)] = true;
+        RingPocket(JPCOdds::Bingo).BallIn(JpcBall());
+        ASSERT_TRUE(table.StepUntil([&] { return jpc.acceptsBall(); }, 15.0f));
+        jpc.jpcTriggers[5]->BallIn(JpcBall());
+    }
+};
+
+TEST_P(JackpotPath, TheJackpotIsWonCountedByItsWayInAndPoured) {
+    const PathCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(IntoJackpotChance(c.path));
+    switch (c.jackpot) {
+        case JPType::Gold: RingPocket(JPCOdds::GoldJP).BallIn(JpcBall()); break;
+        case JPType::Silver: RingPocket(JPCOdds::SilverJP).BallIn(JpcBall()); break;
+        case JPType::Bingo: ASSERT_NO_FATAL_FAILURE(CompleteThreeBingoLines()); break;
+        case JPType::Orvel: ASSERT_NO_FATAL_FAILURE(ClimbToTheOrvelJackpot()); break;
+        default: FAIL() << "not a jackpot of the jackpot chance";
+    }
+    table.StepFrames(1);
+    const TableTally& tally = table.main().tally;
+    const std::size_t type = static_cast<std::size_t>(c.jackpot);
+    EXPECT_TRUE(pusher().jpFlag);
+    EXPECT_EQ(pusher().getJPType, c.jackpot);
+    EXPECT_EQ(tally.jackpotsWon[type], 1);
+    EXPECT_EQ(c.path == Path::Ticket ? tally.jpcFromTicket : tally.jpcFromClun, 1);
+    const long long value = tally.jackpotValues[type];
+    EXPECT_GT(value, 0);
+    // The chance ends and the jackpot hopper starts pouring what was won.
+    ASSERT_TRUE(table.StepUntil([&] { return tally.jpPoured > 0; }, 60.0f));
+    EXPECT_EQ(tally.jpPoured + pusher().jpPayout, value);
+}
+
+INSTANTIATE_TEST_SUITE_P(JackpotChance, JackpotPath,
+                         ::testing::Values(PathCase{JPType::Gold, Path::ClunPocket}, PathCase{JPType::Gold, Path::Ticket},
+                                           PathCase{JPType::Silver, Path::ClunPocket},
+                                           PathCase{JPType::Silver, Path::Ticket},
+                                           PathCase{JPType::Bingo, Path::ClunPocket},
+                                           PathCase{JPType::Bingo, Path::Ticket},
+                                           PathCase{JPType::Orvel, Path::ClunPocket},
+                                           PathCase{JPType::Orvel, Path::Ticket}),
+                         CaseName);
+
+}  // namespace
+}  // namespace medal
