@@ -15,11 +15,12 @@ std::vector<std::pair<std::string_view, double>> ReturnAccount::Shares() const {
     std::vector<std::pair<std::string_view, double>> shares;
     if (ledger.medalsShot <= 0) return shares;
     const double shot = static_cast<double>(ledger.medalsShot);
-    // What did not come back of all that came on: over the sides, out of the cabinet, taken off
-    // by the pool, unaccounted, or still on a pile that grew (or, negative, shrank) since the start.
-    const long long kept = ledger.medalsLostSide + ledger.medalsStray + ledger.medalsHidden - ledger.medalsLaid +
-                           (ledger.medalsIn() - ledger.medalsOut());
-    shares.emplace_back("edge_drops", 1.0 - static_cast<double>(kept) / shot);
+    // Every medal shot, less those that fell over a side unpaid, less what stayed behind: out of
+    // the cabinet, taken off by the pool, unaccounted, or on a pile that grew (negative: shrank).
+    const long long kept = ledger.medalsStray + ledger.medalsHidden - ledger.medalsLaid + (ledger.medalsIn() - ledger.medalsOut());
+    shares.emplace_back("shots", 1.0);
+    shares.emplace_back("lost_over_sides", -static_cast<double>(ledger.medalsLostSide) / shot);
+    shares.emplace_back("left_on_table", -static_cast<double>(kept) / shot);
     for (std::size_t k = 0; k < PRIZE_SOURCE_COUNT; ++k) {
         shares.emplace_back(PRIZE_SOURCE_NAMES[k], static_cast<double>(tally.prizeMedals[k]) / shot);
     }

@@ -11,10 +11,11 @@ struct TableLedger;
 struct TableTally;
 
 // The table's return (medals credited over medals shot) split by where the medals came from.
-// Every medal credited came onto the table as a shot or as a prize poured by the hopper, so the
-// return is exactly: the shots' own share, less what fell over the sides or stayed on the pile
-// ("edge_drops"), plus each prize source's medals over the medals shot, less what is still owed
-// at the end ("still_owed"). The shares add up to the return.
+// Every medal credited came onto the table as a shot or as a prize poured by the hopper, and
+// every medal that came on left through one way out or is still there, so the return is exactly:
+// the shots (1), less what fell over the sides ("lost_over_sides") or stayed on the table
+// ("left_on_table"), plus each prize source's medals over the medals shot, less what is still
+// owed at the end ("still_owed"). The shares add up to the return.
 struct ReturnAccount {
     const TableLedger& ledger;
     const TableTally& tally;
