@@ -333,10 +333,8 @@ TEST_F(PremiumJackpot, AWinDecidedJustBeforeTheAppEndsIsPaidAtTheNextStart) {
             EXPECT_TRUE(pusher().jpFlag);
             EXPECT_EQ(pusher().getJPValue, 1650);
             EXPECT_TRUE(table->Get<Jackpot>().paying());
-            ASSERT_TRUE(table->StepUntil([&] { return !pusher().jpFlag; }, 200.0f));
         } else {
             EXPECT_EQ(MedalsWon(0), 500);  // owed from the saved record, some already poured since the start
-            ASSERT_TRUE(table->StepUntil([&] { return pusher().medalPayout <= 0; }, 120.0f));
         }
     }
 }

@@ -70,9 +70,6 @@ std::size_t KindIndex(PMJPCMain::Odds odds) {
 void PMJPCMain::Start() {
     startPos = ballBody->transform().position();
     rescue->startPos = startPos;
-    // The chance serves the ball again itself after 20 s; the rescue only catches a ball that
-    // jumped off the ring.
-    rescue->rescueAfter = std::numeric_limits<float>::infinity();
     rescue->PutAway();
     // Between chances the table's physics carries none of the ring's bodies.
     fieldObj->SetActive(false);

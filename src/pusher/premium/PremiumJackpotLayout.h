@@ -3,6 +3,7 @@
 // are table units, as in PusherLayout.h; screen positions are design units from the screen's
 // centre (720 x 1280).
 #include <array>
+#include <limits>
 
 #include "platform/Math.h"
 #include "pusher/premium/PMJPCMain.h"
@@ -33,6 +34,9 @@ struct PMJPCLayout {
     float fenceHeight = 0.15f;
     int fenceSegments = 32;
     float lostBelow = -100.0f;
+    // The chance serves a ball that found no pocket again itself, after 20 s; the rescue only
+    // catches a ball that jumped off.
+    float rescueAfter = std::numeric_limits<float>::infinity();
     float ballRadius = 0.035f;
     float ballMass = 0.05f;
     float ballFriction = 0.3f;
@@ -48,7 +52,9 @@ struct PMJPCLayout {
     float chuteFloor = 0.02f;
     float chuteWall = 0.06f;
     float zoneLength = 0.12f;
-    float liftLift = 0.05f;   // the lift lets the ball out this far above the chute's floor
+    // Where the lift lets the ball out, just inside the chute's top end: the first serve of a
+    // chance and every later one start here.
+    Vec3 ballDrop{0.0f, 0.56f, 1.44f};
     float labelLift = 0.1f;
     float labelSize = 56.0f;  // design units
     Vec3 viewFrom{0.0f, 2.6f, -2.1f};

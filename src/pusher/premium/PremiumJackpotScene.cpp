@@ -4,17 +4,11 @@
 #include <string>
 
 #include "core/FontManager.h"
-#include "core/MaterialManager.h"
 #include "platform/GameObject.h"
-#include "platform/Layers.h"
 #include "platform/Scene.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/lottery/StuckBallRescue.h"
-#include "platform/lottery/TurningDish.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -41,7 +35,6 @@ using Cam = CameraController::CameraPositionType;
 using S = FontManager::SamarinType;
 using Odds = PMJPCMain::Odds;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kPlus{0.45f, 0.9f, 1.0f, 1.0f};
@@ -82,25 +75,14 @@ void Solid(Scene& scene, Transform& parent, const char* name, const Vec3& at, co
 PMJPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, PMJPCMain& main, int k) {
     const PMJPCLayout& P = kPMJPCLayout;
     const int pockets = static_cast<int>(P.pockets.size());
-    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
-    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
-    const float middle = (P.ringInner + P.ringOuter) * 0.5f;
-    const float floorY = -P.bowlDepth - P.pocketDepth;
-    GameObject& pocketObject = scene.CreateObject("PMJPCPocket" + std::to_string(k), &ring.transform());
-    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + P.pocketDepth * 0.5f, 0.0f);
-    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
-    sensorShape.isTrigger = true;
-    const float hollowWidth = kTwoPi / static_cast<float>(pockets) * P.pocketShare * P.ringInner;
-    sensorShape.size = {(P.ringOuter - P.ringInner) * 0.8f, P.pocketDepth * 0.8f, hollowWidth * 0.8f};
-    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
-    sensor.pocketNo = k;
-
-    PMJPCTrigger& pocket = pocketObject.AddComponent<PMJPCTrigger>();
+    PocketSensor& sensor = BuildPocketSensor(scene, ring, "PMJPCPocket" + std::to_string(k), P, pockets, k);
+    PMJPCTrigger& pocket = sensor.gameObject().AddComponent<PMJPCTrigger>();
     pocket.pmjpcMain = &main;
     pocket.pocketCollider = &sensor;
     pocket.odds = P.pockets[static_cast<std::size_t>(k)];
-    pocket.labelOffset = radial * middle + Vec3(0.0f, -P.bowlDepth + P.labelLift, 0.0f);
+    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
+    pocket.labelOffset = Vec3(std::cos(angle), 0.0f, std::sin(angle)) * ((P.ringInner + P.ringOuter) * 0.5f) +
+                         Vec3(0.0f, -P.bowlDepth + P.labelLift, 0.0f);
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
     sensor.onRest = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallAtRest(ball); };
     const Color ink = pocket.odds == Odds::JP ? kGold : pocket.odds == Odds::PLUS2 ? kPlus : kWhite;
@@ -133,61 +115,33 @@ void BuildReturnChute(Scene& scene, Transform& field) {
 PMJPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     const PMJPCLayout& P = kPMJPCLayout;
     const int pockets = static_cast<int>(P.pockets.size());
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(DishRingShape(P, pockets), P.bowlRadius, P.bowlDepth, P.hubHeight);
     // The ring, its fence and the chute, in the physics world only while the chance plays.
     GameObject& field = scene.CreateObject("PMJPCField");
-    GameObject& ring = scene.CreateObject("PMJPCRing", &field.transform());
-    ring.layer = Layers::Define("LotteryDish");
-    scene.physics().SetLayerCollision(ring.layer, Layers::Define("LotteryRing"), false);
-    ring.transform().localPosition = P.centre;
-    ring.AddComponent<MeshRenderer>(dishMesh, Material::Create("PMJPCRing", {0.85f, 0.55f, 0.95f, 1.0f}, 0.85f, 0.8f));
-    MeshCollider& shape = ring.AddComponent<MeshCollider>();
-    for (const MeshVertex& v : dishMesh->vertices) shape.vertices.push_back(v.position);
-    for (const std::uint32_t i : dishMesh->indices) shape.indices.push_back(static_cast<int>(i));
-    shape.friction = P.friction;
-    shape.restitution = P.restitution;
-    Rigidbody& ringBody = ring.AddComponent<Rigidbody>();
-    ringBody.SetKinematic(true);
-    TurningDish& turning = ring.AddComponent<TurningDish>();
-    turning.fieldBody = &ringBody;
+    const BuiltDish ring = BuildTurningDish(scene, field.transform(), "PMJPCRing", P, pockets,
+                                            Material::Create("PMJPCRing", {0.85f, 0.55f, 0.95f, 1.0f}, 0.85f, 0.8f));
     BuildDishFence(scene, field.transform(), "PMJPCFence", P, Material::Create("PMJPCFence", {0.25f, 0.1f, 0.3f, 1.0f}, 0.3f, 0.5f));
     BuildReturnChute(scene, field.transform());
-
-    GameObject& ball = scene.CreateObject("PMJPCBall");
-    ball.tag = "LotteryBall";
-    const Vec3 run = glm::normalize(P.chuteTop - P.chuteBottom);
     // The ball is first served where the lift lets it out, and rolls down the chute like every later ball.
-    const Vec3 liftExit = P.centre + P.chuteTop - run * 0.06f + Vec3(0.0f, P.ballRadius + P.liftLift, 0.0f);
-    ball.transform().localPosition = liftExit;
-    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(P.ballRadius, 12, 20), MaterialManager::I()->fieldBallMaterial);
-    SphereCollider& ballShape = ball.AddComponent<SphereCollider>();
-    ballShape.radius = P.ballRadius;
-    ballShape.friction = P.ballFriction;
-    ballShape.restitution = P.ballRestitution;
-    Rigidbody& ballBody = ball.AddComponent<Rigidbody>();
-    ballBody.SetMass(P.ballMass);
-    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
-    rescue.ballBody = &ballBody;
-    rescue.floorY = P.lostBelow;
+    const BuiltBall ball = BuildLotteryBall(scene, "PMJPCBall", P);
 
     // The chance's own object is the return zone, over the chute's lower end.
     GameObject& holder = scene.CreateObject("PMJPCMain");
-    const Vec3 zoneAt = P.chuteBottom + run * (P.zoneLength * 0.5f);
+    const Vec3 zoneAt = P.chuteBottom + glm::normalize(P.chuteTop - P.chuteBottom) * (P.zoneLength * 0.5f);
     holder.transform().localPosition = P.centre + zoneAt + Vec3(0.0f, P.ballRadius, 0.0f);
     BoxCollider& zone = holder.AddComponent<BoxCollider>();
     zone.isTrigger = true;
     zone.size = {P.chuteWidth, P.chuteWall * 2.0f, P.zoneLength};
     PMJPCMain& main = holder.AddComponent<PMJPCMain>();
     main.pusherMain = &r.main;
-    main.ringBody = &ringBody;
+    main.ringBody = &ring.body;
     main.fieldObj = &field;
-    main.turningDish = &turning;
+    main.turningDish = &ring.turning;
     main.returnZone = &zone;
-    main.ballBody = &ballBody;
-    main.rescue = &rescue;
+    main.ballBody = &ball.body;
+    main.rescue = &ball.rescue;
     main.mainCamera = &r.camera;
     GameObject& labels = UiFactory::CreateRect(view, "PMJPCLabels", UiRectSpec::Fill()).gameObject();
-    for (int k = 0; k < pockets; ++k) main.pmjpcTriggers.push_back(&BuildPocket(scene, ring, labels, main, k));
+    for (int k = 0; k < pockets; ++k) main.pmjpcTriggers.push_back(&BuildPocket(scene, ring.object, labels, main, k));
 
     const auto sparks = [&](const char* name, const Vec3& at) {
         GameObject& o = scene.CreateObject(name);
