@@ -1,7 +1,6 @@
 #include "pusher/premium/PMJPCMain.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 
