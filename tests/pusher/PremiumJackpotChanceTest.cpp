@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "TableFixture.h"
@@ -114,7 +115,10 @@ TEST_P(PremiumLadder, JackpotPocketsClimbTheLadderAndAddAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, PremiumLadder,
                          ::testing::Values(LadderCase{1, 50, 1}, LadderCase{2, 150, 2}, LadderCase{3, 1150, 3},
-                                           LadderCase{4, 2150, 4}));
+                                           LadderCase{4, 2150, 4}),
+                         [](const ::testing::TestParamInfo<LadderCase>& info) {
+                             return std::to_string(info.param.jackpotPockets) + "JackpotPockets";
+                         });
 
 // ---- Each pocket through its trigger -----------------------------------------------------------
 
@@ -149,7 +153,14 @@ TEST_P(PremiumPocket, EachPocketAddsItsPrizeAndUsesItsShot) {
 INSTANTIATE_TEST_SUITE_P(Pockets, PremiumPocket,
                          ::testing::Values(PocketCase{Odds::_10, 10, 4, 1}, PocketCase{Odds::_50, 50, 4, 1},
                                            PocketCase{Odds::_100, 100, 4, 1}, PocketCase{Odds::PLUS2, 0, 6, 0},
-                                           PocketCase{Odds::JP, 50, 5, 0}));
+                                           PocketCase{Odds::JP, 50, 5, 0}),
+                         [](const ::testing::TestParamInfo<PocketCase>& info) {
+                             switch (info.param.odds) {
+                                 case Odds::JP: return std::string("JP");
+                                 case Odds::PLUS2: return std::string("PLUS2");
+                                 default: return "Medals" + std::to_string(static_cast<int>(info.param.odds));
+                             }
+                         });
 
 TEST_F(PremiumJackpot, ASaturdayChanceHasSevenShots) {
     OpenChance(Week::Saturday);
