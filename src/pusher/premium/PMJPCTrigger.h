@@ -6,7 +6,6 @@
 namespace medal {
 
 class GameObject;
-class PocketSensor;
 class Text;
 
 // One pocket of the premium jackpot ring, beside the engine's pocket sensor that turns with the
@@ -15,7 +14,6 @@ class Text;
 class PMJPCTrigger : public Component {
 public:
     PMJPCMain* pmjpcMain = nullptr;
-    PocketSensor* pocketCollider = nullptr;
     Text* oddsText = nullptr;
     PMJPCMain::Odds odds = PMJPCMain::Odds::_10;
     Vec3 labelOffset{0.0f};  // where the label hangs over the pocket, in the ring's axes

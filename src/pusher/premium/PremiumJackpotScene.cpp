@@ -78,7 +78,6 @@ PMJPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, PM
     PocketSensor& sensor = BuildPocketSensor(scene, ring, "PMJPCPocket" + std::to_string(k), P, pockets, k);
     PMJPCTrigger& pocket = sensor.gameObject().AddComponent<PMJPCTrigger>();
     pocket.pmjpcMain = &main;
-    pocket.pocketCollider = &sensor;
     pocket.odds = P.pockets[static_cast<std::size_t>(k)];
     const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
     pocket.labelOffset = Vec3(std::cos(angle), 0.0f, std::sin(angle)) * ((P.ringInner + P.ringOuter) * 0.5f) +
