@@ -6,11 +6,17 @@
 #include "core/records/JPType.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "pusher/ClunChance.h"
 #include "pusher/ClunTrigger.h"
 #include "pusher/DirectJPChance.h"
+#include "pusher/PMCGauge.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "pusher/jackpot/JPCTrigger.h"
+#include "pusher/premium/PMCMain.h"
+#include "pusher/premium/PMCTrigger.h"
+#include "pusher/premium/PMJPCMain.h"
+#include "pusher/premium/PMJPCTrigger.h"
 
 namespace medal {
 namespace {
@@ -19,7 +25,7 @@ using testing::SaveFolder;
 using testing::TableFixture;
 
 // How the table gets into the lottery that holds the jackpot.
-enum class Path { ClunPocket, Ticket };
+enum class Path { ClunPocket, Ticket, PremiumHole };
 
 struct PathCase {
     JPType jackpot;
@@ -28,7 +34,7 @@ struct PathCase {
 
 std::string CaseName(const ::testing::TestParamInfo<PathCase>& info) {
     static constexpr const char* kTypes[] = {"Gold", "Silver", "Super", "Premium", "Bingo", "Orvel"};
-    static constexpr const char* kPaths[] = {"FromTheClun", "FromATicket"};
+    static constexpr const char* kPaths[] = {"FromTheClun", "FromATicket", "FromThePremiumChance"};
     return std::string(kTypes[static_cast<int>(info.param.jackpot)]) + kPaths[static_cast<int>(info.param.path)];
 }
 
@@ -40,6 +46,9 @@ protected:
     SaveFolder folder;
     TableFixture table{folder.path()};
     JPCMain& jpc = table.Get<JPCMain>();
+    PMJPCMain& pmjpc = table.Get<PMJPCMain>();
+
+    void SetUp() override { PMCGauge::doubleUpTime = 0.0f; }
 
     PusherData& pusher() { return table.pusherData(); }
     GameObject& JpcBall() { return jpc.ballBody->gameObject(); }
@@ -68,6 +77,43 @@ protected:
         }
         ADD_FAILURE() << "the ring has no such pocket";
         return *jpc.jpcTriggers[0];
+    }
+    // The premium chance's ball into its premium jackpot hole, or a premium jackpot ticket.
+    void IntoPremiumJackpotChance(Path path) {
+        pusher().medalPayout = 0;
+        pusher().slotStockList.clear();
+        if (path == Path::Ticket) {
+            table.Get<DirectJPChance>().AddJackpotChance(DirectJPChance::JPC_Type::PMJPC);
+        } else {
+            PMCMain& pmc = table.Get<PMCMain>();
+            pusher().pmcGauge = PMCGauge::GAUGE_MAX;
+            ASSERT_TRUE(table.StepUntil([&] { return pmc.ballBody->gameObject().activeSelf(); }, 15.0f));
+            for (PMCTrigger* hole : pmc.pmcTriggers) {
+                if (hole->odds == PMCMain::Odds::PMJPC) {
+                    hole->BallIn(pmc.ballBody->gameObject());
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(table.StepUntil([&] { return pmjpc.lotteryFlag && pmjpc.ballBody->gameObject().activeSelf(); }, 30.0f))
+            << "no premium jackpot chance";
+    }
+    // Three jackpot pockets climb the ladder; the shots are then used up on the smallest pocket.
+    void ClimbThePremiumLadder() {
+        pmjpc.ballBody->SetKinematic(true);  // only the scripted pockets are hit
+        GameObject& ball = pmjpc.ballBody->gameObject();
+        const auto hit = [&](PMJPCMain::Odds odds) {
+            pmjpc.OnTriggerEnter(*ball.GetComponent<SphereCollider>());  // round through the return
+            for (PMJPCTrigger* p : pmjpc.pmjpcTriggers) {
+                if (p->odds == odds) {
+                    p->BallIn(ball);
+                    break;
+                }
+            }
+            table.StepSeconds(0.5f);
+        };
+        for (int k = 0; k < 3; ++k) hit(PMJPCMain::Odds::JP);
+        while (!pmjpc.endFlag && pmjpc.ballCount > 0) hit(PMJPCMain::Odds::_10);
     }
     // Up the Orvel levels through Next pockets to the first level whose ring has the jackpot.
     void ClimbToTheOrvelJackpot() {
@@ -99,13 +145,18 @@ protected:
 
 TEST_P(JackpotPath, TheJackpotIsWonCountedByItsWayInAndPoured) {
     const PathCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(IntoJackpotChance(c.path));
+    if (c.jackpot == JPType::Premium) {
+        ASSERT_NO_FATAL_FAILURE(IntoPremiumJackpotChance(c.path));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(IntoJackpotChance(c.path));
+    }
     switch (c.jackpot) {
         case JPType::Gold: RingPocket(JPCOdds::GoldJP).BallIn(JpcBall()); break;
         case JPType::Silver: RingPocket(JPCOdds::SilverJP).BallIn(JpcBall()); break;
         case JPType::Bingo: ASSERT_NO_FATAL_FAILURE(CompleteThreeBingoLines()); break;
         case JPType::Orvel: ASSERT_NO_FATAL_FAILURE(ClimbToTheOrvelJackpot()); break;
-        default: FAIL() << "not a jackpot of the jackpot chance";
+        case JPType::Premium: ClimbThePremiumLadder(); break;
+        default: FAIL() << "no path scripted for this jackpot";
     }
     table.StepFrames(1);
     const TableTally& tally = table.main().tally;
@@ -113,7 +164,11 @@ TEST_P(JackpotPath, TheJackpotIsWonCountedByItsWayInAndPoured) {
     EXPECT_TRUE(pusher().jpFlag);
     EXPECT_EQ(pusher().getJPType, c.jackpot);
     EXPECT_EQ(tally.jackpotsWon[type], 1);
-    EXPECT_EQ(c.path == Path::Ticket ? tally.jpcFromTicket : tally.jpcFromClun, 1);
+    switch (c.path) {
+        case Path::ClunPocket: EXPECT_EQ(tally.jpcFromClun, 1); break;
+        case Path::Ticket: EXPECT_EQ(tally.directTickets, 1); break;
+        case Path::PremiumHole: EXPECT_EQ(tally.pmcPockets[static_cast<std::size_t>(PMCMain::Odds::PMJPC)], 1); break;
+    }
     const long long value = tally.jackpotValues[type];
     EXPECT_GT(value, 0);
     // The chance ends and the jackpot hopper starts pouring what was won.
@@ -129,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(JackpotChance, JackpotPath,
                                            PathCase{JPType::Bingo, Path::Ticket},
                                            PathCase{JPType::Orvel, Path::ClunPocket},
                                            PathCase{JPType::Orvel, Path::Ticket}),
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(PremiumJackpotChance, JackpotPath,
+                         ::testing::Values(PathCase{JPType::Premium, Path::PremiumHole},
+                                           PathCase{JPType::Premium, Path::Ticket}),
                          CaseName);
 
 }  // namespace

@@ -200,12 +200,11 @@ void PMJPCMain::Finish(bool lastShot) {
 
     // Decided here, at once and saved: an end of the app during the closing animations neither
     // loses the win nor pays it twice.
-    PusherData& pusher = SaveLoad::I()->pusherData;
     MyData& data = SaveLoad::I()->mydata;
     AchievementManager& achievements = *AchievementManager::I();
     if (numberOfTimes > kManyPockets) achievements.GetAchievement(Achievement::球数無双);
     if (jpStep < STEPS) {
-        pusher.medalPayout += totalWin;
+        pusherMain->OweMedals(PrizeSource::PremiumJackpotChance, totalWin);
         SaveLoad::I()->AllSave();
         return;
     }
