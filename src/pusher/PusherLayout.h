@@ -28,7 +28,10 @@ struct PusherLayout {
     float boardStarSpacing = 0.22f;  // between the stars painted on it
 
     // ---- Side walls: from the back to sideWallFrontZ; in front of it the sides are open -----
-    float sideWallFrontZ = -0.22f;
+    // The open sides are where the table keeps its share: they run from the front edge back to
+    // the shelf's forward stroke, so about half of what the pile sheds goes over a side unpaid,
+    // which holds the two-hour return of a player taking every bonus near 0.9.
+    float sideWallFrontZ = 0.10f;
     float wallBottom = 1.7f;
     float ceiling = 2.85f;         // glass roof over the whole cabinet
 
@@ -72,7 +75,7 @@ struct PusherLayout {
     float dropBottom = 1.4f;
     float dropFrontDepth = 0.55f;   // in front of the front edge
     float dropSideReach = 0.5f;     // beyond each side
-    float dropSideBackZ = 0.0f;     // side zones run from the front edge back to here
+    float dropSideBackZ = 0.4f;     // side zones run from the front edge back to here
     LayoutBox strayCatcher{{0.0f, 0.6f, 0.4f}, {6.0f, 1.2f, 6.0f}};  // everything below the cabinet
 
     // ---- Launcher and hopper ----------------------------------------------------------------
