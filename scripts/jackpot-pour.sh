@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Pours the largest super jackpot (39,996 medals) onto the live table and prints the autoplay
+# report: the densest pile the game ever holds, and the realtime factor while it stands.
+#   scripts/jackpot-pour.sh [SECONDS]        (default 1200 s of game time)
+# Environment:
+#   POUR_CORE=N     the one core the run is pinned to (default 0)
+#   POUR_SEED=N     the seed of the run (default 1)
+#   POUR_DIR=DIR    keep the save folder here (default a fresh temporary folder, removed after)
+#   POUR_PROFILE=F  record a perf profile of the run into F (perf report -i F shows it)
+#   BUILD_DIR=DIR   the build to run (default ./build)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR:-$here/build}"
+seconds="${1:-1200}"
+core="${POUR_CORE:-0}"
+seed="${POUR_SEED:-1}"
+game="$build/medal-arcade"
+[ -x "$game" ] || { echo "no game at $game: build first" >&2; exit 1; }
+
+if [ -n "${POUR_DIR:-}" ]; then
+    dir="$POUR_DIR"
+    mkdir -p "$dir"
+else
+    dir="$(mktemp -d)"
+    trap 'rm -rf "$dir"' EXIT
+fi
+
+# A first short run makes a complete set of records with the table laid out as a new player finds it.
+"$game" --headless --save-dir "$dir" --seed "$seed" --scene Pusher --seconds 1 >/dev/null
+# Then the pending super jackpot as the super jackpot chance leaves it when it has won the most.
+pusher="$dir/pusherdata.json"
+jq '.jpFlag = true | .getJPType = 2 | .getJPValue = 39996 | .jpPayout = 39996' "$pusher" >"$pusher.new"
+mv "$pusher.new" "$pusher"
+
+run=(taskset -c "$core" "$game" --headless --save-dir "$dir" --seed "$seed" --scene Pusher --autoplay
+     --seconds "$seconds")
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+if [ -n "${POUR_PROFILE:-}" ]; then
+    perf record -F 99 -o "$POUR_PROFILE" -- "${run[@]}"
+else
+    "${run[@]}"
+fi
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
