@@ -5,7 +5,10 @@
 # Environment:
 #   POUR_CORE=N     the one core the run is pinned to (default 0)
 #   POUR_SEED=N     the seed of the run (default 1)
-#   POUR_DIR=DIR    keep the save folder here (default a fresh temporary folder, removed after)
+#   POUR_DIR=DIR    keep the save folder here (default a fresh temporary folder, removed after);
+#                   a run saves at its end, so a short run leaves a mid-pour table there
+#   POUR_FROM=DIR   go on from a copy of the save folder DIR (such a mid-pour table) instead of
+#                   the pending jackpot on a new table: quicker comparisons at the densest pile
 #   POUR_PROFILE=F  record a perf profile of the run into F (perf report -i F shows it)
 #   BUILD_DIR=DIR   the build to run (default ./build)
 set -euo pipefail
@@ -25,12 +28,17 @@ else
     trap 'rm -rf "$dir"' EXIT
 fi
 
-# A first short run makes a complete set of records with the table laid out as a new player finds it.
-"$game" --headless --save-dir "$dir" --seed "$seed" --scene Pusher --seconds 1 >/dev/null
-# Then the pending super jackpot as the super jackpot chance leaves it when it has won the most.
-pusher="$dir/pusherdata.json"
-jq '.jpFlag = true | .getJPType = 2 | .getJPValue = 39996 | .jpPayout = 39996' "$pusher" >"$pusher.new"
-mv "$pusher.new" "$pusher"
+if [ -n "${POUR_FROM:-}" ]; then
+    cp "$POUR_FROM"/*.json "$dir"/
+else
+    # A first short run makes a complete set of records with the table laid out as a new player
+    # finds it; then the pending super jackpot as the super jackpot chance leaves it when it has
+    # won the most.
+    "$game" --headless --save-dir "$dir" --seed "$seed" --scene Pusher --seconds 1 >/dev/null
+    pusher="$dir/pusherdata.json"
+    jq '.jpFlag = true | .getJPType = 2 | .getJPValue = 39996 | .jpPayout = 39996' "$pusher" >"$pusher.new"
+    mv "$pusher.new" "$pusher"
+fi
 
 run=(taskset -c "$core" "$game" --headless --save-dir "$dir" --seed "$seed" --scene Pusher --autoplay
      --seconds "$seconds")
