@@ -11,6 +11,7 @@
 #                   the pending jackpot on a new table: quicker comparisons at the densest pile
 #   POUR_PROFILE=F  record a perf profile of the run into F (perf report -i F shows it)
 #   BUILD_DIR=DIR   the build to run (default ./build)
+# Needs jq and taskset (Debian: jq, util-linux), and perf for a profile (linux-perf).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -19,6 +20,9 @@ core="${POUR_CORE:-0}"
 seed="${POUR_SEED:-1}"
 game="$build/medal-arcade"
 [ -x "$game" ] || { echo "no game at $game: build first" >&2; exit 1; }
+for tool in jq taskset; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install ${tool/taskset/util-linux}" >&2; exit 1; }
+done
 
 if [ -n "${POUR_DIR:-}" ]; then
     dir="$POUR_DIR"
