@@ -12,6 +12,7 @@
 #include "core/ChanceMessage.h"
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
 
 namespace medal {
@@ -109,13 +110,15 @@ Routine<> DirectJPChance::GotoJackpotChance() {
     using Msg = ChanceMessage::MessageType;
     StandInChance* chance = nullptr;
     switch (static_cast<JPC_Type>(type)) {
-        case JPC_Type::SJPC:
+        case JPC_Type::SJPC: {
             pusherMain->cameraController->CameraMove(Cam::SJPChance_Out);
             ChanceMessage::I()->ShowMessage(Msg::SJPChance);
-            chance = pusherMain->sjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトSJPC);
-            chance->StartRoutine(chance->LotteryStart());
+            ++pusherMain->tally.sjpFromTicket;
+            SJPCMain& sjpc = *pusherMain->sjpcMain;
+            sjpc.StartRoutine(sjpc.LotteryStart());
             break;
+        }
         case JPC_Type::PMJPC:
             pusherMain->cameraController->CameraMove(Cam::PJPChance);
             ChanceMessage::I()->ShowMessage(Msg::PJPChance);

@@ -256,6 +256,12 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     for (std::size_t k = 0; k < tally.pmcPockets.size(); ++k) holes[kPremiumHoles[k]] = tally.pmcPockets[k];
     report["premium_chances"] = tally.premiumChances;
     report["pmc_pockets"] = holes;
+    report["sjp_chances"] = {{"clun", tally.sjpFromClun}, {"premium", tally.sjpFromPremium}, {"ticket", tally.sjpFromTicket},
+                             {"total", tally.sjpStarted}};
+    report["sjp_multipliers"] = {{"X1", tally.sjpMultipliers[0]}, {"X2", tally.sjpMultipliers[1]}, {"X3", tally.sjpMultipliers[2]},
+                                 {"X4", tally.sjpMultipliers[3]}};
+    report["sjp_outcomes"] = {{"super_jp", tally.sjpOutcomes[0]}, {"win_100", tally.sjpOutcomes[1]}, {"win_200", tally.sjpOutcomes[2]},
+                              {"win_300", tally.sjpOutcomes[3]}};
     report["longest_event_s"] = tally.longestEventSeconds;
 }
 

@@ -33,6 +33,14 @@ struct TableTally {
     std::array<long long, 6> jpcOutcomes{};
     std::array<long long, 6> jackpotsWon{};
     std::array<long long, 6> jackpotValues{};
+    // The super jackpot chance: chances by where they came from, outer pockets taken (X1 to X4),
+    // and the inner outcomes (super jackpot, 100, 200, 300).
+    long long sjpStarted = 0;
+    long long sjpFromClun = 0;
+    long long sjpFromPremium = 0;
+    long long sjpFromTicket = 0;
+    std::array<long long, 4> sjpMultipliers{};
+    std::array<long long, 4> sjpOutcomes{};
     long long bingoLines = 0;
     std::array<long long, 3> orvelLevels{};
     long long jpPoured = 0;

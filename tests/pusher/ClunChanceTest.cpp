@@ -14,7 +14,7 @@
 #include "pusher/ClunChance.h"
 #include "pusher/ClunTrigger.h"
 #include "pusher/FeverMode.h"
-#include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 
 namespace medal {
 namespace {
@@ -153,11 +153,15 @@ TEST_F(Clun, TheThirdSJPCStepReopensThePocketsAndLeadsIntoTheSuperJackpotChance)
     pusher.clunClosePockets = {false, true, true, true, false, true, true, true};
     OpenClunChance();
     BallInto(PocketOf(Odds::_SJPC));
-    ASSERT_TRUE(WaitForTable());
+    ASSERT_TRUE(table.StepUntil([&] { return table.main().tally.sjpFromClun == 1; }, 30.0f));
     EXPECT_EQ(pusher.sjpStep, 0);
     EXPECT_EQ(pusher.clunClosePockets, (std::array<bool, 8>{}));
-    EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 1);
     EXPECT_EQ(pusher.medalPayout, 0);
+    // The super jackpot chance holds the table now: the clun's ball is put away, the flags stay.
+    table.StepSeconds(3.0f);
+    EXPECT_FALSE(clun.ballBody->gameObject().activeSelf());
+    EXPECT_TRUE(table.main().lotteryFlag);
+    EXPECT_TRUE(table.Get<SJPCMain>().lotteryFlag);
 }
 
 TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
@@ -172,7 +176,7 @@ TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
         EXPECT_EQ(ledger.medalsPaid + pusher.medalPayout - owedBefore, prize);
     }
     EXPECT_EQ(pusher.sjpStep, 2);
-    EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 0);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
 }
 
 TEST_F(Clun, ABallThatStaysOutOfThePocketsIsDroppedAgain) {

@@ -13,6 +13,7 @@
 #include "pusher/CameraController.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/premium/PMCMain.h"
 #include "pusher/premium/PMCTrigger.h"
 
@@ -130,12 +131,12 @@ TEST_F(Premium, AJackpotHoleHandsTheTableToItsChanceAndALiveBallCannotEndIt) {
         // The jackpot chance now owns the director's flags; the premium chance must not clear them.
         BallInto(HoleOf(Odds::_50));
         EXPECT_EQ(table.pusherData().medalPayout, 0);
-        ASSERT_TRUE(WaitForTable());
+        ASSERT_TRUE(WaitForTable(600.0f));
         table.pusherData().feverFlag = false;
         table.StepSeconds(2.0f);
         EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
     }
-    EXPECT_EQ(table.Get<SJPCMain>().lotteryStarts, 1);
+    EXPECT_EQ(table.main().tally.sjpFromPremium, 1);
     EXPECT_EQ(table.Get<PMJPCMain>().lotteryStarts, 1);
 }
 
@@ -180,8 +181,10 @@ TEST_F(Premium, OnTheRockingPlatesEveryBallFindsAHoleOfItsOwnAndBothPlatesAreRea
     constexpr int kChances = 12;
     for (int i = 0; i < kChances; ++i) {
         table.pusherData().clunStep = 0;
+        // A super jackpot chance that a hole leads into may win: an empty pool keeps its pour short.
+        table.pusherData().superJP = 0;
         OpenPremiumChance();
-        ASSERT_TRUE(WaitForTable(240.0f)) << "chance " << i;
+        ASSERT_TRUE(table.StepUntil([&] { return TableFree() && !table.pusherData().jpFlag; }, 600.0f)) << "chance " << i;
     }
     const TableTally& tally = table.main().tally;
     const long long outcomes = std::accumulate(tally.pmcPockets.begin() + 1, tally.pmcPockets.end(), 0LL);

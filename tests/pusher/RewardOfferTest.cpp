@@ -15,6 +15,7 @@
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherGameRewardAd.h"
 #include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
 
 namespace medal {
@@ -104,12 +105,13 @@ TEST_F(RewardOffer, AReceivedBonusWithdrawsTheOfferUntilAJackpotChanceStarts) {
     table.StepFrames(2);
     EXPECT_TRUE(offer.adButtonObj->activeSelf());
     // The super and premium jackpot chances bring it back too.
-    for (StandInChance* chance : {static_cast<StandInChance*>(&table.Get<SJPCMain>()),
-                                  static_cast<StandInChance*>(&table.Get<PMJPCMain>())}) {
+    const auto bringsItBack = [](auto& chance) {
         PusherGameRewardAd::activeFlg = false;
-        chance->StartRoutine(chance->LotteryStart());
-        EXPECT_TRUE(PusherGameRewardAd::activeFlg);
-    }
+        chance.StartRoutine(chance.LotteryStart());
+        return PusherGameRewardAd::activeFlg;
+    };
+    EXPECT_TRUE(bringsItBack(table.Get<SJPCMain>()));
+    EXPECT_TRUE(bringsItBack(table.Get<PMJPCMain>()));
 }
 
 TEST_F(RewardOffer, ASkippedOrFailedVideoGivesNothingAndTheOfferComesBack) {
