@@ -1,6 +1,7 @@
 #include "pusher/premium/SJPCMain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -179,15 +180,21 @@ void SJPCMain::PocketIn(SJPCTrigger& pocket) {
 
 void SJPCMain::KickToInnerRing() {
     const SuperJackpotLayout& L = kSJPCLayout;
-    const Vec3 from = ballBody->position();
+    const Vec3 from = ballBody->position() + Vec3(0.0f, L.kickLift, 0.0f);
+    ballBody->transform().SetPosition(from);
     const Vec3 centre = ringBody2->transform().position();
     Vec3 out = from - centre;
     out.y = 0.0f;
     out = glm::length(out) > 1e-4f ? glm::normalize(out) : Vec3(0.0f, 0.0f, 1.0f);
     const Vec3 to = centre + out * L.kickToRadius + Vec3(0.0f, L.kickToHeight, 0.0f);
-    const float t = L.kickSeconds;
-    // The flight under gravity that reaches `to` in t seconds.
-    ballBody->SetVelocity((to - from) / t + Vec3(0.0f, 0.5f * L.gravity * t, 0.0f));
+    // The lob under gravity that tops out at the apex and comes down on `to`.
+    const float g = L.gravity;
+    const float rise = std::max(0.0f, ringBody1->transform().position().y + L.kickApex - from.y);
+    const float up = std::sqrt(2.0f * g * rise);
+    const float flight = (up + std::sqrt(std::max(0.0f, up * up - 2.0f * g * (to.y - from.y)))) / g;
+    Vec3 across = (to - from) / std::max(flight, 0.05f);
+    across.y = up;
+    ballBody->SetVelocity(across);
     ballBody->SetAngularVelocity(Vec3(0.0f));
 }
 

@@ -63,11 +63,15 @@ struct SuperJackpotLayout {
                          .maxRate = 40.0f,
                          .turn = -1.0f,
                          .ballDrop = {0.0f, 0.05f, 0.5f}};
-    // A multiplier pocket kicks the ball up and in, onto the inner ring's slope `kickTo` from the
-    // inner centre (radially, where the ball is), in `kickSeconds` of flight.
+    // A multiplier pocket kicks the ball up and in, onto the inner ring's slope `kickToRadius` from
+    // the inner centre (radially, where the ball is). It rises to `kickApex` over the rings' centre
+    // first: a ball lying at the pocket's inner edge must clear the inner ring's rim just beside it.
     float kickToRadius = 0.5f;
     float kickToHeight = 0.01f;
-    float kickSeconds = 0.45f;
+    float kickApex = 0.5f;
+    // The kick starts this far above the pocket's floor, clear of its turning walls, which would
+    // otherwise turn the ball's flight aside in its first step.
+    float kickLift = 0.08f;
     float gravity = 9.81f;
     // The prizes, pocket k at the angle k x 360 / pockets. The share of each decides how likely it is.
     std::array<SJPCOdds, OUTER_POCKETS> outerPockets{SJPCOdds::X1, SJPCOdds::X2, SJPCOdds::X1, SJPCOdds::X3,
