@@ -67,7 +67,32 @@ bool PusherAutoplayer::LiftFinger() {
     return true;
 }
 
+void PusherAutoplayer::CaptureViews() {
+    using Cam = CameraController::CameraPositionType;
+    // Seconds after the camera arrives: the rings turning before the ball, the ball on the inner ring.
+    struct ViewShot {
+        Cam view;
+        const char* name;
+        double after;
+    };
+    static constexpr ViewShot kShots[] = {{Cam::SJPChance_Out, "sjpc-out", 6.0}, {Cam::SJPChance_In, "sjpc-in", 2.2}};
+    const PusherMain* main = Director();
+    if (!capture || !main || !main->cameraController) return;
+    const Cam now = main->cameraController->currentPosType;
+    if (now != view_) {
+        view_ = now;
+        viewSince_ = Time::time();
+    }
+    for (const ViewShot& shot : kShots) {
+        const unsigned bit = 1u << static_cast<unsigned>(shot.view);
+        if (shot.view != now || (viewsCaptured_ & bit) || Time::time() - viewSince_ < shot.after) continue;
+        viewsCaptured_ |= bit;
+        capture(shot.name);
+    }
+}
+
 void PusherAutoplayer::Frame() {
+    CaptureViews();
     if (const ObjectPooling* pool = ObjectPooling::I()) {
         long long active = 0;
         for (const Rigidbody* medal : pool->medalObjList) active += medal->gameObject().activeSelf();

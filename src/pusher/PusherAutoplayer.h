@@ -4,6 +4,7 @@
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
 #include "platform/ui/FingerTap.h"
+#include "pusher/CameraController.h"
 #include "pusher/jackpot/PayoutWatch.h"
 
 namespace medal {
@@ -28,6 +29,8 @@ private:
     bool LiftFinger();
     void PlayTable();
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
+    // In a run that writes screenshots: each chance's viewpoint once, when its ball is in play.
+    void CaptureViews();
 
     Step step_ = Step::WaitForTable;
     FingerTap finger_;
@@ -42,6 +45,9 @@ private:
     int topups_ = 0;
     std::mt19937 random_;
     PayoutWatch payoutWatch_;
+    CameraController::CameraPositionType view_ = CameraController::CameraPositionType::Pusher;
+    double viewSince_ = 0.0;
+    unsigned viewsCaptured_ = 0;  // one bit per viewpoint
 };
 
 }  // namespace medal
