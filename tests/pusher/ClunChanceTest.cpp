@@ -14,6 +14,8 @@
 #include "pusher/ClunChance.h"
 #include "pusher/ClunTrigger.h"
 #include "pusher/FeverMode.h"
+#include "platform/ui/TextEffect.h"
+#include "pusher/SJPCStep.h"
 #include "pusher/premium/SJPCMain.h"
 
 namespace medal {
@@ -174,6 +176,10 @@ TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
         ASSERT_TRUE(WaitForTable());
         // Owed, or already poured by the hopper once the camera was back.
         EXPECT_EQ(ledger.medalsPaid + pusher.medalPayout - owedBefore, prize);
+        // The display said how many steps are still to go, and has gone again.
+        const SJPCStep& steps = table.Get<SJPCStep>();
+        EXPECT_EQ(steps.stepText->gameObject().GetComponent<Text>()->str(), prize == 50 ? "SJPCまであと2ステップ" : "SJPCまであと1ステップ");
+        EXPECT_EQ(steps.transform().localScale, Vec3(0.0f));
     }
     EXPECT_EQ(pusher.sjpStep, 2);
     EXPECT_EQ(table.main().tally.sjpStarted, 0);

@@ -89,7 +89,7 @@ struct SuperJackpotLayout {
     float outerLabelSize = 46.0f;  // design units
     float innerLabelSize = 40.0f;
     // The views: the whole pair of rings, and closer over the inner ring once the ball is there.
-    Vec3 outView{0.0f, 2.5f, -2.0f};
+    Vec3 outView{0.0f, 3.0f, -2.4f};
     float outPitch = 52.0f;
     Vec3 inView{0.0f, 1.6f, -1.25f};
     float inPitch = 54.0f;

@@ -65,7 +65,8 @@ void BuildRingPockets(Scene& scene, const BuiltDish& ring, const SJPCRingLayout&
         const bool jackpot = odds == SJPCOdds::SJP;
         const Color ink = IsMultiplier(odds) ? SJPCMain::MultiplierColor(static_cast<int>(odds)) : jackpot ? kSuper : kGold;
         pocket.oddsText = &Words(labels, name, UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}), LabelOf(odds),
-                                 outer ? L.outerLabelSize : L.innerLabelSize, ink, jackpot ? S::SuperJP : S::GoldText);
+                                 outer ? L.outerLabelSize : L.innerLabelSize, ink,
+                                 jackpot ? S::SuperJP : IsMultiplier(odds) ? S::Default : S::GoldText);
         pocket.ResetText();
         (outer ? sjpc.sjpcTriggers_outSide[i] : sjpc.sjpcTriggers_inSide[i]) = &pocket;
     }
