@@ -86,7 +86,7 @@ void BuildDisplays(GameObject& view, SJPCMain& sjpc) {
     Text& value = Words(view, "SJPValueText", UiRectSpec::At(L.valueTextAt, {320.0f, 80.0f}), "", 70.0f, kWhite, S::SuperJP);
     sjpc.sjpValueText = &value.gameObject().AddComponent<TextEffect>();
     sjpc.sjpValueText->kind = TextEffectKind::Rise;
-    sjpc.multiText = &Words(view, "MultiText", UiRectSpec::At(L.multiTextAt, {260.0f, 150.0f}), "", 130.0f, kWhite, S::ChanceMessage);
+    sjpc.multiText = &Words(view, "MultiText", UiRectSpec::At(L.multiTextAt, {260.0f, 150.0f}), "", 130.0f, kWhite, S::Default);
     sjpc.multiText->gameObject().SetActive(false);
 }
 
