@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/MaterialManager.h"
 #include "platform/GameObject.h"
@@ -95,6 +96,26 @@ BuiltDish BuildTurningDish(Scene& scene, Transform& field, const char* name, con
     return {dish, shape, body, turning};
 }
 
+// Pocket `k`'s sensor in the hollow below the lands, a child of the dish so it turns with it.
+template <typename DishLayout>
+PocketSensor& BuildPocketSensor(Scene& scene, GameObject& dish, std::string name, const DishLayout& L, int pockets, int k) {
+    constexpr float kTwoPi = 6.2831855f;
+    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
+    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
+    const float middle = (L.ringInner + L.ringOuter) * 0.5f;
+    const float floorY = -L.bowlDepth - L.pocketDepth;
+    GameObject& pocket = scene.CreateObject(std::move(name), &dish.transform());
+    pocket.transform().localPosition = radial * middle + Vec3(0.0f, floorY + L.pocketDepth * 0.5f, 0.0f);
+    pocket.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
+    BoxCollider& shape = pocket.AddComponent<BoxCollider>();
+    shape.isTrigger = true;
+    const float hollowWidth = kTwoPi / static_cast<float>(pockets) * L.pocketShare * L.ringInner;
+    shape.size = {(L.ringOuter - L.ringInner) * 0.8f, L.pocketDepth * 0.8f, hollowWidth * 0.8f};
+    PocketSensor& sensor = pocket.AddComponent<PocketSensor>();
+    sensor.pocketNo = k;
+    return sensor;
+}
+
 // The dish's ball, dropped over the bowl's far slope, served again when it is lost or lies still
 // outside a pocket.
 struct BuiltBall {
@@ -131,25 +152,6 @@ inline Vec3 PocketRadial(int pockets, int k) {
 template <typename DishLayout>
 Vec3 PocketLabelOffset(const DishLayout& L, int pockets, int k, float lift) {
     return PocketRadial(pockets, k) * ((L.ringInner + L.ringOuter) * 0.5f) + Vec3(0.0f, -L.bowlDepth + lift, 0.0f);
-}
-
-// The trigger volume in the hollow of pocket k, a child of the dish so it turns with it.
-template <typename DishLayout>
-PocketSensor& BuildPocketSensor(Scene& scene, GameObject& dish, const std::string& name, const DishLayout& L, int pockets, int k) {
-    constexpr float kTwoPi = 6.2831855f;
-    const Vec3 radial = PocketRadial(pockets, k);
-    const float middle = (L.ringInner + L.ringOuter) * 0.5f;
-    const float floorY = -L.bowlDepth - L.pocketDepth;
-    GameObject& pocket = scene.CreateObject(name, &dish.transform());
-    pocket.transform().localPosition = radial * middle + Vec3(0.0f, floorY + L.pocketDepth * 0.5f, 0.0f);
-    pocket.transform().localRotation = AngleAxis(-std::atan2(radial.z, radial.x) * kRadToDeg, {0.0f, 1.0f, 0.0f});
-    BoxCollider& shape = pocket.AddComponent<BoxCollider>();
-    shape.isTrigger = true;
-    const float hollowWidth = kTwoPi / static_cast<float>(pockets) * L.pocketShare * L.ringInner;
-    shape.size = {(L.ringOuter - L.ringInner) * 0.8f, L.pocketDepth * 0.8f, hollowWidth * 0.8f};
-    PocketSensor& sensor = pocket.AddComponent<PocketSensor>();
-    sensor.pocketNo = k;
-    return sensor;
 }
 
 // A close cube in pocket k, inactive until its weekday: it fills the pocket flat to the lands'

@@ -84,10 +84,7 @@ void PusherAutoplayer::CaptureViews() {
         viewSince_ = Time::time();
     }
     for (const ViewShot& shot : kShots) {
-        const unsigned bit = 1u << static_cast<unsigned>(shot.view);
-        if (shot.view != now || (viewsCaptured_ & bit) || Time::time() - viewSince_ < shot.after) continue;
-        viewsCaptured_ |= bit;
-        capture(shot.name);
+        if (shot.view == now && Time::time() - viewSince_ >= shot.after) CaptureOnce(shot.name);
     }
 }
 

@@ -47,7 +47,6 @@ private:
     PayoutWatch payoutWatch_;
     CameraController::CameraPositionType view_ = CameraController::CameraPositionType::Pusher;
     double viewSince_ = 0.0;
-    unsigned viewsCaptured_ = 0;  // one bit per viewpoint
 };
 
 }  // namespace medal

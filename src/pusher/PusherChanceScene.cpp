@@ -8,7 +8,6 @@
 #include "platform/Scene.h"
 #include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -52,7 +51,6 @@ namespace {
 using Cam = CameraController::CameraPositionType;
 using Symbol = SlotReel::PictureType;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kPanel{0.04f, 0.03f, 0.1f, 0.8f};
@@ -287,24 +285,15 @@ void BuildTreasure(GameObject& screenRoot, const TableChanceRefs& r) {
 
 // ---- Clun dish -------------------------------------------------------------------------------
 
-// A pocket: its sensor in the hollow below the lands, a child of the dish so it turns with it,
-// and the ball that closes it, off until the pocket is closed.
+// A pocket: its sensor, and the ball that closes it, off until the pocket is closed.
 ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, ClunChance& clun, int k,
                          const std::shared_ptr<Material>& closeLook) {
     const ClunLayout& C = kClunLayout;
     const float angle = glm::radians(360.0f / ClunChance::POCKETS * static_cast<float>(k));
     const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
     const float middle = (C.ringInner + C.ringOuter) * 0.5f;
-    const float floorY = -C.bowlDepth - C.pocketDepth;
-    GameObject& pocketObject = scene.CreateObject("ClunPocket" + std::to_string(k), &dish.transform());
-    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + C.pocketDepth * 0.5f, 0.0f);
-    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
-    sensorShape.isTrigger = true;
-    const float hollowWidth = kTwoPi / ClunChance::POCKETS * C.pocketShare * C.ringInner;
-    sensorShape.size = {(C.ringOuter - C.ringInner) * 0.8f, C.pocketDepth * 0.8f, hollowWidth * 0.8f};
-    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
-    sensor.pocketNo = k;
+    PocketSensor& sensor = BuildPocketSensor(scene, dish, "ClunPocket" + std::to_string(k), C, ClunChance::POCKETS, k);
+    GameObject& pocketObject = sensor.gameObject();
 
     // The closing ball sits in the pocket with its top at the lands' ridges; what blocks is the
     // whole hollow filled flat, so a ball rolls over it on to an open pocket.

@@ -9,7 +9,6 @@
 #include "platform/Scene.h"
 #include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
