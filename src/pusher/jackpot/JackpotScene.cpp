@@ -7,9 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
-#include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/physics/ConvexCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,7 +41,6 @@ namespace {
 using Cam = CameraController::CameraPositionType;
 using S = FontManager::SamarinType;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kSilver{0.85f, 0.88f, 0.95f, 1.0f};
