@@ -185,6 +185,22 @@ TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
     EXPECT_EQ(table.main().tally.sjpStarted, 0);
 }
 
+TEST_F(Clun, AnSJPCStepInAFeverCountsItsBonusIntoTheFeverAndKeepsIt) {
+    PusherData& pusher = table.pusherData();
+    pusher.feverFlag = true;
+    pusher.feverRound = 1;
+    pusher.feverWinMedal = 300;
+    pusher.sjpStep = 1;
+    OpenClunChance();
+    BallInto(PocketOf(Odds::_SJPC));
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_TRUE(pusher.feverFlag);
+    EXPECT_EQ(pusher.feverRound, 2);
+    EXPECT_EQ(pusher.feverWinMedal, 375);
+    EXPECT_EQ(pusher.sjpStep, 2);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
+}
+
 TEST_F(Clun, ABallThatStaysOutOfThePocketsIsDroppedAgain) {
     OpenClunChance();
     // Caught where no pocket can take it.
