@@ -14,6 +14,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextEffect.h"
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
 #include "pusher/AutoEntry.h"
@@ -22,6 +24,7 @@
 #include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
+#include "pusher/SJPCStep.h"
 
 namespace medal {
 
@@ -69,7 +72,8 @@ bool PusherAutoplayer::LiftFinger() {
 
 void PusherAutoplayer::CaptureViews() {
     using Cam = CameraController::CameraPositionType;
-    // Seconds after the camera arrives: the rings turning before the ball, the ball on the inner ring.
+    // The super jackpot chance, seconds after the camera arrives: the rings turning before the
+    // ball, then the ball on the inner ring.
     struct ViewShot {
         Cam view;
         const char* name;
@@ -86,6 +90,12 @@ void PusherAutoplayer::CaptureViews() {
     for (const ViewShot& shot : kShots) {
         if (shot.view == now && Time::time() - viewSince_ >= shot.after) CaptureOnce(shot.name);
     }
+    // The clun's SJPC step display, once its words about the step have fully arrived.
+    const SJPCStep* steps = main->clunChance ? main->clunChance->sJPCStep : nullptr;
+    if (!steps || steps->canvasGroup->alpha < 0.99f) return;
+    const auto said = [](const TextEffect& words) { return words.gameObject().activeSelf() && !words.isPlaying(); };
+    if (said(*steps->stepText)) CaptureOnce("sjpc-step");
+    if (said(*steps->stepMaxText)) CaptureOnce("sjpc-step-max");
 }
 
 void PusherAutoplayer::Frame() {

@@ -29,7 +29,8 @@ private:
     bool LiftFinger();
     void PlayTable();
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
-    // In a run that writes screenshots: each chance's viewpoint once, when its ball is in play.
+    // In a run that writes screenshots: the super jackpot chance's viewpoints and the SJPC step
+    // display, each once.
     void CaptureViews();
 
     Step step_ = Step::WaitForTable;
