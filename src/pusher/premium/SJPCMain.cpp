@@ -69,8 +69,8 @@ void SJPCMain::Start() {
         dish->changeEvery = std::numeric_limits<float>::infinity();  // these rings never speed up
     }
     // The close cubes follow the weekday the scene started on, for the whole scene.
-    const bool thursday = DaylyEvent::I()->week == Week::Thursday;
-    for (GameObject* cube : closeCubeObjects) cube->SetActive(thursday);
+    const bool shown = DaylyEvent::I()->Bonus().sjpcCloseCubesShown;
+    for (GameObject* cube : closeCubeObjects) cube->SetActive(shown);
 }
 
 void SJPCMain::SetTurning(bool turning) {
