@@ -11,9 +11,9 @@
 #include "pusher/CameraController.h"
 #include "core/ChanceMessage.h"
 #include "pusher/PusherMain.h"
-#include "pusher/StandInChance.h"
 #include "pusher/premium/SJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
+#include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
 
@@ -108,7 +108,6 @@ Routine<> DirectJPChance::GotoJackpotChance() {
 
     using Cam = CameraController::CameraPositionType;
     using Msg = ChanceMessage::MessageType;
-    StandInChance* chance = nullptr;
     switch (static_cast<JPC_Type>(type)) {
         case JPC_Type::SJPC: {
             pusherMain->cameraController->CameraMove(Cam::SJPChance_Out);
@@ -119,13 +118,14 @@ Routine<> DirectJPChance::GotoJackpotChance() {
             sjpc.StartRoutine(sjpc.LotteryStart());
             break;
         }
-        case JPC_Type::PMJPC:
+        case JPC_Type::PMJPC: {
             pusherMain->cameraController->CameraMove(Cam::PJPChance);
             ChanceMessage::I()->ShowMessage(Msg::PJPChance);
-            chance = pusherMain->pmjpcMain;
+            PMJPCMain* chance = pusherMain->pmjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトPMJPC);
             chance->StartRoutine(chance->LotteryStart());
             break;
+        }
         default:
             // A kind this version does not know (a damaged record) is served as the plain jackpot chance.
             pusherMain->cameraController->CameraMove(Cam::JPChance);

@@ -294,6 +294,12 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
                                  {"X4", tally.sjpMultipliers[3]}};
     report["sjp_outcomes"] = {{"super_jp", tally.sjpOutcomes[0]}, {"win_100", tally.sjpOutcomes[1]}, {"win_200", tally.sjpOutcomes[2]},
                               {"win_300", tally.sjpOutcomes[3]}};
+    static constexpr const char* kPremiumJackpotPockets[] = {"JP", "PLUS2", "10", "50", "100"};
+    nlohmann::json pmjpPockets = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.pmjpPockets.size(); ++k) pmjpPockets[kPremiumJackpotPockets[k]] = tally.pmjpPockets[k];
+    report["pmjp_chances"] = tally.pmjpChances;
+    report["pmjp_shots"] = tally.pmjpShots;
+    report["pmjp_pockets"] = pmjpPockets;
     report["longest_event_s"] = tally.longestEventSeconds;
 }
 

@@ -37,9 +37,9 @@
 #include "pusher/SJPCStep.h"
 #include "pusher/SlotMain.h"
 #include "pusher/SlotStock.h"
-#include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/jackpot/JackpotScene.h"
+#include "pusher/premium/PremiumJackpotScene.h"
 #include "pusher/premium/PremiumScene.h"
 #include "pusher/premium/SuperJackpotScene.h"
 #include "pusher/RewardOfferScene.h"
@@ -408,11 +408,9 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
     BuildJackpots(scene, canvas, r, art);
     BuildPremiumChance(scene, canvas, r);
+    BuildPremiumJackpotChance(scene, canvas, r);
     BuildRewardOffer(scene, r.screenRoot);
     BuildSuperJackpot(scene, canvas, r);
-    GameObject& standIns = scene.CreateObject("StandInChances");
-    main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();
-    main.pmjpcMain->pusherMain = &main;
 }
 
 }  // namespace medal

@@ -12,10 +12,10 @@
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
 #include "pusher/PMCGauge.h"
-#include "pusher/StandInChance.h"
 #include "pusher/premium/SJPCMain.h"
 #include "pusher/premium/PMCMain.h"
 #include "pusher/premium/PMCTrigger.h"
+#include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
 namespace {
@@ -91,7 +91,8 @@ TEST_P(PremiumMedalHole, PaysItsMedalsFiresOnceAndReopensForTheNextChance) {
     BallInto(HoleOf(Odds::SJPC));
     EXPECT_EQ(table.pusherData().medalPayout, GetParam().medals);
     ASSERT_TRUE(WaitForTable());
-    EXPECT_EQ(table.main().tally.standInChances, 0);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
+    EXPECT_EQ(table.main().tally.pmjpChances, 0);
     EXPECT_TRUE(hole.pocketCollider->enabled());
     EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
 }
@@ -137,7 +138,7 @@ TEST_F(Premium, AJackpotHoleHandsTheTableToItsChanceAndALiveBallCannotEndIt) {
         EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
     }
     EXPECT_EQ(table.main().tally.sjpFromPremium, 1);
-    EXPECT_EQ(table.Get<PMJPCMain>().lotteryStarts, 1);
+    EXPECT_EQ(table.main().tally.pmjpChances, 1);
 }
 
 TEST_F(Premium, TheGaugeRisesByTheEdgeFactorTwiceDuringADoubleRiseAndBlinksWhenFull) {

@@ -14,8 +14,8 @@
 #include "platform/ui/Text.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherGameRewardAd.h"
-#include "pusher/StandInChance.h"
 #include "pusher/premium/SJPCMain.h"
+#include "pusher/premium/PMJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "support/ScriptedVideo.h"
 

@@ -19,9 +19,9 @@
 #include "pusher/CameraController.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherMain.h"
-#include "pusher/StandInChance.h"
 #include "pusher/premium/SJPCMain.h"
 #include "pusher/premium/PMCTrigger.h"
+#include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
 
