@@ -53,8 +53,11 @@ struct StrikeLayout {
 
     float bumperRadius = 0.04f;
     float bumperHeight = 0.04f;
+    // The lower three stand a little above the turntable's reach and the outer two wide of it:
+    // a ball the turntable throws up meets them and is sent on towards the cups, instead of
+    // being caught between them and the paddles for minutes.
     std::array<Vec3, 7> bumpersAt{Vec3{-0.14f, 0.0f, 0.16f}, Vec3{0.14f, 0.0f, 0.16f}, Vec3{0.0f, 0.0f, 0.30f},
-                                  Vec3{-0.075f, 0.0f, -0.19f}, Vec3{0.075f, 0.0f, -0.19f}, Vec3{0.0f, 0.0f, -0.09f},
+                                  Vec3{-0.12f, 0.0f, -0.13f}, Vec3{0.12f, 0.0f, -0.13f}, Vec3{0.0f, 0.0f, -0.03f},
                                   Vec3{-0.21f, 0.0f, 0.36f}};
 
     // The funnel over the foot, and the out lanes beside it.
