@@ -63,7 +63,10 @@ constexpr std::array<int, 4> kHitsBeforeOpening{10, 15, 20, 25};
 constexpr double kDropGiveUpSeconds = 40.0;  // the clun's own rule for a ball that lies still
 constexpr double kDishTurnSeconds = 7.2;     // one turn of a dish at its slowest, 50 degrees a second
 
-enum class Start { Plain, RouteOpensUnderBall };
+// How a measuring game is played: as a player plays it; with the route opening under the ball
+// after a few hits; or only until the route opens (the ball is then taken off and the game ends),
+// for the route's chance of opening, the one figure whole games see least often.
+enum class Start { Plain, RouteOpensUnderBall, UntilTheRouteOpens };
 
 nlohmann::json ToJson(const StrikeTally& t) {
     nlohmann::json segments = nlohmann::json::array();
@@ -133,6 +136,12 @@ public:
             engine_.RunFrame(kFrame);
             const bool started = main.gameFlag && !running;
             running = main.gameFlag;
+            if (start == Start::UntilTheRouteOpens && main.gameFlag && main.bumperHitCount >= StrikeMain::BONUS_ROUTE_HITS) {
+                main.stockBallCount = 0;
+                for (ObjectHandle& ball : main.useBallList) {
+                    if (GameObject* object = ball.get()) object->scene().Destroy(*object);
+                }
+            }
             if (!started) continue;
             // The game has just started: its first ball leaves the launcher a second later.
             if (start == Start::RouteOpensUnderBall) {
@@ -241,11 +250,11 @@ void AddGameJobs(std::vector<Job>& jobs, const std::string& kind, Start start, s
     }
 }
 
-// The stretches of one kind of start that the model takes: the plain games give all of theirs;
-// games set up to reach the open route give only the stretches played with it open.
-void TakeSegments(const StrikeTally& t, bool openOnly, std::vector<StrikeSegment>& into) {
+// The stretches of one kind of measuring game that the model takes: the plain games give all of
+// theirs, the others those with the route in the state they were set up to measure.
+void TakeSegments(const StrikeTally& t, Start start, std::vector<StrikeSegment>& into) {
     for (const StrikeSegment& s : t.segments) {
-        if (!openOnly || s.routeOpen) into.push_back(s);
+        if (start == Start::Plain || s.routeOpen == (start == Start::RouteOpensUnderBall)) into.push_back(s);
     }
 }
 
@@ -264,12 +273,14 @@ nlohmann::json Summary(const std::vector<StrikeSegment>& segments) {
 void BM_StrikeReturn(benchmark::State& state) {
     const auto seed = static_cast<std::uint64_t>(state.range(0));
     const long long plainGames = state.range(1);
-    const long long openingGames = state.range(2);
-    const long long drops = state.range(3);
-    const long long ruleGames = state.range(4);
+    const long long shutGames = state.range(2);
+    const long long openingGames = state.range(3);
+    const long long drops = state.range(4);
+    const long long ruleGames = state.range(5);
     for (auto _ : state) {
         std::vector<Job> jobs;
         AddGameJobs(jobs, "plain", Start::Plain, seed, plainGames);
+        AddGameJobs(jobs, "shut", Start::UntilTheRouteOpens, seed + 100000, shutGames);
         AddGameJobs(jobs, "opening", Start::RouteOpensUnderBall, seed + 200000, openingGames);
         for (long long from = 0; from < drops; from += kDropsPerJob) {
             const long long n = std::min(kDropsPerJob, drops - from);
@@ -277,15 +288,17 @@ void BM_StrikeReturn(benchmark::State& state) {
             jobs.push_back({"drops", [=] { return ToJson(StrikeRun(jobSeed).DropIntoDishes(n)); }});
         }
         std::map<std::string, StrikeTally> measured = RunJobs(jobs);
-        if (const char* keep = std::getenv("MEDAL_STRIKE_KEEP")) {  // EXPERIMENT ONLY
+        // MEDAL_STRIKE_MEASURED names a file for what was measured, to study the board further.
+        if (const char* keep = std::getenv("MEDAL_STRIKE_MEASURED")) {
             nlohmann::json all;
             for (const auto& [kind, t] : measured) all[kind] = ToJson(t);
             std::ofstream(keep) << all.dump();
         }
         const StrikeTally& plain = measured["plain"];
         std::vector<StrikeSegment> segments;
-        TakeSegments(plain, false, segments);
-        TakeSegments(measured["opening"], true, segments);
+        TakeSegments(plain, Start::Plain, segments);
+        TakeSegments(measured["shut"], Start::UntilTheRouteOpens, segments);
+        TakeSegments(measured["opening"], Start::RouteOpensUnderBall, segments);
         StrikeReturnModel::PocketCounts pockets{};
         for (const auto& [kind, t] : measured) {
             for (std::size_t d = 0; d < 2; ++d) {
@@ -309,7 +322,9 @@ void BM_StrikeReturn(benchmark::State& state) {
             squares += again * again;
         }
         const double mean = sum / kResamples;
-        const double measurementVariance = std::max(0.0, (squares - kResamples * mean * mean) / (kResamples - 1));
+        // Each resampled model's return carries the rule games' own spread as well: taken out.
+        const double measurementVariance = std::max(
+            0.0, (squares - kResamples * mean * mean) / (kResamples - 1) - rules.returnStandardError() * rules.returnStandardError());
         nlohmann::json printed;
         for (const auto& [kind, t] : measured) {
             printed[kind] = {{"stretches_count_hits_out_timedout_redcup_bluecup_opened", Summary(t.segments)},
@@ -331,16 +346,16 @@ void BM_StrikeReturn(benchmark::State& state) {
         state.counters["physics_gap_in_se"] = jointSe > 0.0 ? (rules.returnPercent() - plain.returnPercent()) / jointSe : 0.0;
         state.counters["physics_games"] = static_cast<double>(plain.games);
         state.counters["segments"] = static_cast<double>(segments.size());
-        state.counters["dish_drops"] = static_cast<double>(std::accumulate(pockets[0].begin(), pockets[0].end(), 0LL) +
+        state.counters["pocket_samples"] = static_cast<double>(std::accumulate(pockets[0].begin(), pockets[0].end(), 0LL) +
                                                            std::accumulate(pockets[1].begin(), pockets[1].end(), 0LL));
         state.counters["bonus_routes"] = static_cast<double>(plain.bonusRoutes);
         state.counters["balls_timed_out"] = static_cast<double>(plain.ballsTimedOut);
         state.counters["longest_game_s"] = plain.longestGameSeconds;
     }
 }
-// Seed; plain physics games; games whose route opens under the ball; balls dropped into each
-// dish; rule games.
-BENCHMARK(BM_StrikeReturn)->Args({1, 1200, 1200, 2000, 100000})->Iterations(1)->Unit(benchmark::kSecond);
+// Seed; plain physics games; games played until the route opens; games whose route opens under
+// the ball; balls dropped into each dish; rule games.
+BENCHMARK(BM_StrikeReturn)->Args({1, 1200, 6000, 1500, 6000, 200000})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace medal
