@@ -355,7 +355,7 @@ void BM_StrikeReturn(benchmark::State& state) {
 }
 // Seed; plain physics games; games played until the route opens; games whose route opens under
 // the ball; balls dropped into each dish; rule games.
-BENCHMARK(BM_StrikeReturn)->Args({1, 1200, 6000, 1500, 6000, 200000})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StrikeReturn)->Args({1, 1200, 4000, 3000, 4000, 200000})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace medal

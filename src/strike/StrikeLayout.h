@@ -101,12 +101,12 @@ struct StrikeLayout {
     Vec3 lightEuler{55.0f, 20.0f, 0.0f};
 
     // What each dish's pockets pay, round the dish. Set from the measured return: each dish has
-    // its own bonus three times, the two win pockets and the block recover; the red dish has the
-    // bumper win-up, the blue dish one extra ball.
+    // its own bonus three times, the win pocket that pays 25 three times and the block recover;
+    // the red dish has the bumper win-up, the blue dish one extra ball.
     std::array<std::array<ClunOdds, kStrikePockets>, 2> pocketOdds{{
-        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::WIN25, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
+        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
          ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockRecover},
-        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::WIN25,
+        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::WIN50,
          ClunOdds::WIN50, ClunOdds::BlueBonus, ClunOdds::BlockRecover},
     }};
 };
