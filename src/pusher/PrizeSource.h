@@ -16,6 +16,7 @@ enum class PrizeSource : int {
     Bingo,          // a bingo board's line prizes below its jackpot
     Orvel,          // the Orvel chance's medal pockets
     Treasure,       // the treasure chance's medal bonuses
+    SuperJackpotChance,    // the super jackpot chance's medal wins, times their multiplier
     PremiumJackpotChance,  // a premium jackpot chance's total when its ladder fell short
     Count,
 };
@@ -33,7 +34,7 @@ inline constexpr std::size_t BALL_SOURCE_COUNT = static_cast<std::size_t>(BallSo
 // The names the autoplay report gives them.
 inline constexpr std::array<std::string_view, PRIZE_SOURCE_COUNT> PRIZE_SOURCE_NAMES = {
     "slot", "clun", "fever_clun", "sjp_steps", "premium_chance", "jackpot_chance", "bingo", "orvel", "treasure",
-    "premium_jackpot_chance"};
+    "super_jackpot_chance", "premium_jackpot_chance"};
 inline constexpr std::array<std::string_view, BALL_SOURCE_COUNT> BALL_SOURCE_NAMES = {"slot", "treasure", "rewarded"};
 
 }  // namespace medal

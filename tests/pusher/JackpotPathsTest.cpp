@@ -17,6 +17,8 @@
 #include "pusher/premium/PMCTrigger.h"
 #include "pusher/premium/PMJPCMain.h"
 #include "pusher/premium/PMJPCTrigger.h"
+#include "pusher/premium/SJPCMain.h"
+#include "pusher/premium/SJPCTrigger.h"
 
 namespace medal {
 namespace {
@@ -47,6 +49,7 @@ protected:
     TableFixture table{folder.path()};
     JPCMain& jpc = table.Get<JPCMain>();
     PMJPCMain& pmjpc = table.Get<PMJPCMain>();
+    SJPCMain& sjpc = table.Get<SJPCMain>();
 
     void SetUp() override { PMCGauge::doubleUpTime = 0.0f; }
 
@@ -54,22 +57,71 @@ protected:
     GameObject& JpcBall() { return jpc.ballBody->gameObject(); }
     bool TableFree() { return !table.main().eventFlag && !table.main().lotteryFlag; }
 
+    // A clun chance whose ball falls into the pocket of `odds`.
+    void ClunInto(ClunTrigger::ClunOdds odds) {
+        ClunChance& clun = table.Get<ClunChance>();
+        pusher().clunStep = 3;
+        ASSERT_TRUE(table.StepUntil([&] { return clun.ballBody->gameObject().activeSelf(); }, 15.0f));
+        for (ClunTrigger* pocket : clun.clunTriggers) {
+            if (pocket->odds == odds) {
+                pocket->BallIn(clun.ballBody->gameObject());
+                return;
+            }
+        }
+        FAIL() << "the clun has no such pocket";
+    }
+    // A premium chance whose ball falls into the hole of `odds`.
+    void PremiumInto(PMCMain::Odds odds) {
+        PMCMain& pmc = table.Get<PMCMain>();
+        pusher().slotStockList.clear();
+        pusher().pmcGauge = PMCGauge::GAUGE_MAX;
+        ASSERT_TRUE(table.StepUntil([&] { return pmc.ballBody->gameObject().activeSelf(); }, 15.0f));
+        for (PMCTrigger* hole : pmc.pmcTriggers) {
+            if (hole->odds == odds) {
+                hole->BallIn(pmc.ballBody->gameObject());
+                return;
+            }
+        }
+        FAIL() << "the premium plates have no such hole";
+    }
     void IntoJackpotChance(Path path) {
         pusher().medalPayout = 0;
         if (path == Path::Ticket) {
             table.Get<DirectJPChance>().AddJackpotChance(DirectJPChance::JPC_Type::JPC);
         } else {
-            ClunChance& clun = table.Get<ClunChance>();
-            pusher().clunStep = 3;
-            ASSERT_TRUE(table.StepUntil([&] { return clun.ballBody->gameObject().activeSelf(); }, 15.0f));
-            for (ClunTrigger* pocket : clun.clunTriggers) {
-                if (pocket->odds == ClunTrigger::ClunOdds::_JPC) {
-                    pocket->BallIn(clun.ballBody->gameObject());
-                    break;
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(ClunInto(ClunTrigger::ClunOdds::_JPC));
         }
         ASSERT_TRUE(table.StepUntil([&] { return jpc.acceptsBall(); }, 30.0f)) << "no jackpot chance";
+    }
+    // The third SJPC step of the clun, the premium chance's SJPC hole, or a ticket; then a
+    // multiplier pocket hands the ball to the inner ring's super jackpot pocket.
+    void WinTheSuperJackpot(Path path) {
+        pusher().medalPayout = 0;
+        switch (path) {
+            case Path::ClunPocket:
+                pusher().sjpStep = 2;
+                ASSERT_NO_FATAL_FAILURE(ClunInto(ClunTrigger::ClunOdds::_SJPC));
+                break;
+            case Path::PremiumHole: ASSERT_NO_FATAL_FAILURE(PremiumInto(PMCMain::Odds::SJPC)); break;
+            case Path::Ticket: table.Get<DirectJPChance>().AddJackpotChance(DirectJPChance::JPC_Type::SJPC); break;
+        }
+        ASSERT_TRUE(table.StepUntil([&] { return sjpc.lotteryFlag && sjpc.ballBody->gameObject().activeSelf(); }, 40.0f))
+            << "no super jackpot chance";
+        GameObject& ball = sjpc.ballBody->gameObject();
+        for (SJPCTrigger* p : sjpc.sjpcTriggers_outSide) {
+            if (p->odds == SJPCOdds::X2) {
+                p->BallIn(ball);
+                break;
+            }
+        }
+        table.StepSeconds(1.5f);  // the kick sends the ball on to the inner ring
+        for (SJPCTrigger* p : sjpc.sjpcTriggers_inSide) {
+            if (p->odds == SJPCOdds::SJP) {
+                p->BallIn(ball);
+                return;
+            }
+        }
+        FAIL() << "the inner ring has no super jackpot pocket";
     }
     JPCTrigger& RingPocket(JPCOdds odds) {
         for (JPCTrigger* p : jpc.jpcTriggers) {
@@ -85,15 +137,7 @@ protected:
         if (path == Path::Ticket) {
             table.Get<DirectJPChance>().AddJackpotChance(DirectJPChance::JPC_Type::PMJPC);
         } else {
-            PMCMain& pmc = table.Get<PMCMain>();
-            pusher().pmcGauge = PMCGauge::GAUGE_MAX;
-            ASSERT_TRUE(table.StepUntil([&] { return pmc.ballBody->gameObject().activeSelf(); }, 15.0f));
-            for (PMCTrigger* hole : pmc.pmcTriggers) {
-                if (hole->odds == PMCMain::Odds::PMJPC) {
-                    hole->BallIn(pmc.ballBody->gameObject());
-                    break;
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(PremiumInto(PMCMain::Odds::PMJPC));
         }
         ASSERT_TRUE(table.StepUntil([&] { return pmjpc.lotteryFlag && pmjpc.ballBody->gameObject().activeSelf(); }, 30.0f))
             << "no premium jackpot chance";
@@ -147,7 +191,7 @@ TEST_P(JackpotPath, TheJackpotIsWonCountedByItsWayInAndPoured) {
     const PathCase& c = GetParam();
     if (c.jackpot == JPType::Premium) {
         ASSERT_NO_FATAL_FAILURE(IntoPremiumJackpotChance(c.path));
-    } else {
+    } else if (c.jackpot != JPType::Super) {
         ASSERT_NO_FATAL_FAILURE(IntoJackpotChance(c.path));
     }
     switch (c.jackpot) {
@@ -156,6 +200,7 @@ TEST_P(JackpotPath, TheJackpotIsWonCountedByItsWayInAndPoured) {
         case JPType::Bingo: ASSERT_NO_FATAL_FAILURE(CompleteThreeBingoLines()); break;
         case JPType::Orvel: ASSERT_NO_FATAL_FAILURE(ClimbToTheOrvelJackpot()); break;
         case JPType::Premium: ClimbThePremiumLadder(); break;
+        case JPType::Super: ASSERT_NO_FATAL_FAILURE(WinTheSuperJackpot(c.path)); break;
         default: FAIL() << "no path scripted for this jackpot";
     }
     table.StepFrames(1);
@@ -164,10 +209,13 @@ TEST_P(JackpotPath, TheJackpotIsWonCountedByItsWayInAndPoured) {
     EXPECT_TRUE(pusher().jpFlag);
     EXPECT_EQ(pusher().getJPType, c.jackpot);
     EXPECT_EQ(tally.jackpotsWon[type], 1);
+    const bool super = c.jackpot == JPType::Super;
     switch (c.path) {
-        case Path::ClunPocket: EXPECT_EQ(tally.jpcFromClun, 1); break;
+        case Path::ClunPocket: EXPECT_EQ(super ? tally.sjpFromClun : tally.jpcFromClun, 1); break;
         case Path::Ticket: EXPECT_EQ(tally.directTickets, 1); break;
-        case Path::PremiumHole: EXPECT_EQ(tally.pmcPockets[static_cast<std::size_t>(PMCMain::Odds::PMJPC)], 1); break;
+        case Path::PremiumHole:
+            EXPECT_EQ(super ? tally.sjpFromPremium : tally.pmcPockets[static_cast<std::size_t>(PMCMain::Odds::PMJPC)], 1);
+            break;
     }
     const long long value = tally.jackpotValues[type];
     EXPECT_GT(value, 0);
@@ -184,6 +232,12 @@ INSTANTIATE_TEST_SUITE_P(JackpotChance, JackpotPath,
                                            PathCase{JPType::Bingo, Path::Ticket},
                                            PathCase{JPType::Orvel, Path::ClunPocket},
                                            PathCase{JPType::Orvel, Path::Ticket}),
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(SuperJackpotChance, JackpotPath,
+                         ::testing::Values(PathCase{JPType::Super, Path::ClunPocket},
+                                           PathCase{JPType::Super, Path::PremiumHole},
+                                           PathCase{JPType::Super, Path::Ticket}),
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(PremiumJackpotChance, JackpotPath,
