@@ -1,5 +1,7 @@
 #pragma once
 #include <random>
+#include <set>
+#include <string>
 
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
@@ -13,7 +15,8 @@ struct TableTally;
 
 // Plays the table as a player would, through the screen: switches auto entry on, holds the
 // shooting area now and then at changing places, later changes the auto-entry pattern, and
-// reports what the table took in and gave back.
+// reports what the table took in and gave back. Run in a window with a screenshot, it writes the
+// jackpot lotteries' moments as they first happen (the ring, the bingo board, the Orvel levels).
 class PusherAutoplayer : public Autoplayer {
 public:
     PusherAutoplayer();
@@ -27,6 +30,8 @@ private:
     static bool Shown(const char* path);
     bool LiftFinger();
     void PlayTable();
+    void CaptureOnce(const std::string& name);
+    void CaptureMoments(const PusherMain& main);
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
 
     Step step_ = Step::WaitForTable;
@@ -42,6 +47,7 @@ private:
     int topups_ = 0;
     std::mt19937 random_;
     PayoutWatch payoutWatch_;
+    std::set<std::string> captured_;
 };
 
 }  // namespace medal

@@ -445,6 +445,7 @@ protected:
         OpenChance();
         PocketOf(JPCOdds::Orvel).BallIn(Ball());
         ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 15.0f));
+        ASSERT_EQ(jpc->orvelChance->levelText->str(), "LEVEL 1");
     }
     JPCTrigger& WithPrize(int level, OrvelOdds odds, int skip = 0) {
         for (JPCTrigger* p : jpc->jpcTriggers) {
@@ -468,12 +469,14 @@ TEST_F(OrvelTable, NextRaisesTheLevelOnceAndIgnoresPocketsUntilTheBallIsShotAgai
     EXPECT_EQ(pusher().medalPayout, 0);
     ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
     EXPECT_EQ(jpc->lotteryType, LotteryType::Orvel2);
+    EXPECT_EQ(jpc->orvelChance->levelText->str(), "LEVEL 2") << "the display names the level the labels are for";
     WithPrize(1, OrvelOdds::Next).BallIn(Ball());
     ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
     EXPECT_EQ(jpc->lotteryType, LotteryType::Orvel3);
     WithPrize(2, OrvelOdds::Next).BallIn(Ball());
     ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
     EXPECT_EQ(jpc->lotteryType, LotteryType::Orvel3) << "level 3 is the last";
+    EXPECT_EQ(jpc->orvelChance->levelText->str(), "LEVEL 3");
     EXPECT_EQ(WithPrize(2, OrvelOdds::JP).oddsText->str(), "ORVEL\nJP");
 }
 

@@ -44,6 +44,7 @@ struct JPCLayout {
     Vec3 ballDrop{0.0f, 0.06f, 0.85f};  // from the centre: over the bowl's far slope
     float labelLift = 0.1f;
     float labelSize = 60.0f;     // design units for a label of size 1
+    float labelMinScale = 0.55f;  // the most a crowded label at the ring's side shrinks
     Vec3 viewFrom{0.0f, 2.6f, -2.1f};
     float viewPitch = 52.0f;
     float rotMin = 17.5f;        // degrees per second
@@ -94,9 +95,14 @@ struct BingoLayout {
     // Square i's cell on the 5 x 5 grid (column, row from the top).
     std::array<std::array<int, 2>, 20> cells{{{0, 0}, {1, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2},
                                               {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {0, 4}, {1, 4}, {3, 4}, {4, 4}}};
-    Vec2 boardCentre{0.0f, 330.0f};
-    float cellStep = 92.0f;
-    Vec2 cellSize{84.0f, 84.0f};
+    // Above the ring's far pockets, so that the ball can be followed into every one of them, and
+    // above the medal win's words.
+    Vec2 boardCentre{0.0f, 445.0f};
+    float cellStep = 66.0f;
+    Vec2 cellSize{60.0f, 60.0f};
+    float numberSize = 36.0f;
+    float reachSize = 18.0f;
+    float lineWidth = 10.0f;
 };
 
 struct JackpotScreenLayout {
@@ -108,7 +114,9 @@ struct JackpotScreenLayout {
     Vec2 valueAt{0.0f, -120.0f};
     Vec2 centreDisplayAt{0.0f, -430.0f};
     float plateShift = 45.0f;          // the two plates stand this far above and below the middle
-    Vec2 orvelAt{0.0f, 360.0f};
+    // The Orvel display above the ring's far pockets and the ball's drop: its title and its level.
+    Vec2 orvelAt{0.0f, 530.0f};
+    Vec2 orvelLevelAt{0.0f, 430.0f};
     Vec2 jpValuesAt{200.0f, 420.0f};   // the rotating jackpot display on the pusher screen, under the gauge
     Vec2 jpValuesSize{240.0f, 110.0f};
     Vec2 payoutTitleAt{0.0f, 460.0f};
