@@ -313,6 +313,10 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
         line.HideLine();
         bingo.bingoLines[static_cast<std::size_t>(l)] = &line;
     }
+    Image& press =
+        Picture(board, "PressEffect", UiRectSpec::At(CellAt(0), B.cellSize), {1.0f, 0.95f, 0.7f, 1.0f}, Sprite{&art.lamp});
+    press.gameObject().SetActive(false);
+    bingo.pressEffect = &press;
     CanvasGroup& iconGroup = Group(board, "GetIconGroup", 0.0f);
     Image& icon = Picture(iconGroup.gameObject(), "GetIcon", UiRectSpec::At({0.0f, 0.0f}, {220.0f, 220.0f}), kGold, Sprite{&art.lamp});
     UiFactory::CreateText(icon.gameObject(), "HitNumberText", UiRectSpec::Fill(), "", 110.0f,
