@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,13 @@ public:
 
     // Set by the app when the run writes screenshots: writes the frame drawn last under `name`.
     std::function<void(const std::string& name)> capture;
+
+protected:
+    // Writes the screen under `name` the first time a moment worth a look happens in the run.
+    void CaptureOnce(const std::string& name);
+
+private:
+    std::set<std::string> captured_;
 };
 
 }  // namespace medal

@@ -8,15 +8,12 @@
 #include "overcome/OvercomeMain.h"
 #include "overcome/RushChance.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace medal {
 
 namespace {
-constexpr int kSettleFrames = 6;
 constexpr int kMomentFrames = 45;  // a moment is written this long after it began, once it shows
 
 OvercomeMain* Director() {
@@ -24,23 +21,6 @@ OvercomeMain* Director() {
     return scene ? scene->FindObjectOfType<OvercomeMain>() : nullptr;
 }
 }  // namespace
-
-bool OvercomeAutoplayer::Shown(const char* path) const {
-    const GameObject* object = UiTestDriver::Find(path);
-    return object && object->activeInHierarchy();
-}
-
-bool OvercomeAutoplayer::Pressable(const char* path) const {
-    const GameObject* object = UiTestDriver::Find(path);
-    if (!object || !object->activeInHierarchy()) return false;
-    const Button* button = object->GetComponent<Button>();
-    return button && button->interactable;
-}
-
-void OvercomeAutoplayer::CaptureOnce(const char* name) {
-    if (!capture || !captured_.insert(name).second) return;
-    capture(name);
-}
 
 void OvercomeAutoplayer::CaptureMoments(const OvercomeMain& main) {
     if (!capture) return;
@@ -56,35 +36,22 @@ void OvercomeAutoplayer::CaptureMoments(const OvercomeMain& main) {
     if (holdFrames_ > 0 && ++holdFrames_ == kMomentFrames) CaptureOnce("hold");
     if (main.clunMain->lotteryFlag && main.clunMain->launchedBalls() > 0) CaptureOnce("clun");
     if (main.clunMain->rushChance->lotteryFlag) CaptureOnce("rush");
-    if (Shown("ChanceMessage/MainText")) CaptureOnce("rush-banner");
-    if (Shown("RushInfoWindow")) CaptureOnce("rush-info");
-    if (Shown("RushEndText")) CaptureOnce("rush-end");
+    if (UiTestDriver::Shown("ChanceMessage/MainText")) CaptureOnce("rush-banner");
+    if (UiTestDriver::Shown("RushInfoWindow")) CaptureOnce("rush-info");
+    if (UiTestDriver::Shown("RushEndText")) CaptureOnce("rush-end");
 }
 
 void OvercomeAutoplayer::Frame() {
-    if (pressing_) {
-        if (finger_.On(pressing_) || finger_.idle()) {
-            pressing_ = nullptr;
-            idleFrames_ = kSettleFrames;
-        }
-        return;
-    }
-    if (idleFrames_ > 0) {
-        --idleFrames_;
-        return;
-    }
+    if (finger_.Busy()) return;
     OvercomeMain* main = Director();
     if (!main || FadeManager::I()->fadeFlag || !SaveLoad::I()->allLoadFlag) return;
     CaptureMoments(*main);
-    const auto press = [this](const char* path) {
-        pressing_ = path;
-        finger_.On(path);
-    };
-    if (Pressable("RushStartButton")) return press("RushStartButton");
-    if (Pressable("RushRewardWindow/MainWindow/WindowImage/ShowButton")) return press("RushRewardWindow/MainWindow/WindowImage/ShowButton");
-    if (main->gameFlag || !Shown("GameStartButton")) return;
+    const auto press = [this](const char* path) { finger_.Tap(path); };
+    if (UiTestDriver::Usable("RushStartButton")) return press("RushStartButton");
+    if (UiTestDriver::Usable("RushRewardWindow/MainWindow/WindowImage/ShowButton")) return press("RushRewardWindow/MainWindow/WindowImage/ShowButton");
+    if (main->gameFlag || !UiTestDriver::Shown("GameStartButton")) return;
     if (!SaveLoad::I()->wallet.CanPay(10)) {
-        if (Shown("ResetMedalButton")) press("ResetMedalButton");
+        if (UiTestDriver::Shown("ResetMedalButton")) press("ResetMedalButton");
         return;
     }
     press("GameStartButton");

@@ -1,9 +1,6 @@
 #pragma once
-#include <set>
-#include <string>
-
 #include "core/Autoplayer.h"
-#include "platform/ui/FingerTap.h"
+#include "platform/ui/PacedFinger.h"
 
 namespace medal {
 
@@ -20,15 +17,10 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    bool Shown(const char* path) const;
-    bool Pressable(const char* path) const;
     void CaptureMoments(const OvercomeMain& main);
-    void CaptureOnce(const char* name);
 
-    FingerTap finger_;
-    int idleFrames_ = 0;
-    const char* pressing_ = nullptr;
-    std::set<std::string> captured_;
+    static constexpr int kSettleFrames = 6;  // a window tween or a click settles before the next tap
+    PacedFinger finger_{kSettleFrames};
     long long seenHolds_ = 0;
     int holdFrames_ = 0;
     int stageFrames_ = 0;

@@ -1,12 +1,21 @@
 #pragma once
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "core/MaterialManager.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "platform/lottery/PocketSensor.h"
+#include "platform/lottery/StuckBallRescue.h"
+#include "platform/lottery/TurningDish.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,7 +23,7 @@
 namespace medal {
 
 // The parts the table's turning dishes (the clun, the jackpot ring) build alike from their layout:
-// any layout with the dish's fields (ring radii, pocket share and depth, walls, fence) will do.
+// any layout with the dish's fields (ring radii, pocket share and depth, walls, fence, ball) will do.
 
 template <typename DishLayout>
 PocketRingShape DishRingShape(const DishLayout& L, int pockets) {
@@ -52,6 +61,83 @@ void BuildDishFence(Scene& scene, Transform& field, const char* name, const Dish
         box.restitution = L.restitution;
         wall.AddComponent<MeshRenderer>(MeshFactory::Box(size), look);
     }
+}
+
+// A turning dish with its pockets under `field`, on the dish layer. The drawn mesh is the physics
+// mesh, triangle for triangle, so a ball rolls on what the player sees.
+struct BuiltDish {
+    GameObject& object;
+    MeshCollider& shape;
+    Rigidbody& body;
+    TurningDish& turning;
+};
+
+template <typename DishLayout>
+BuiltDish BuildTurningDish(Scene& scene, Transform& field, const char* name, const DishLayout& L, int pockets,
+                           const std::shared_ptr<Material>& look) {
+    std::shared_ptr<Mesh> mesh = MeshFactory::Dish(DishRingShape(L, pockets), L.bowlRadius, L.bowlDepth, L.hubHeight);
+    GameObject& dish = scene.CreateObject(name, &field);
+    dish.layer = Layers::Define("LotteryDish");
+    // The fence stands round the lip: the turning dish's triangles need no test against its walls.
+    scene.physics().SetLayerCollision(dish.layer, Layers::Define("LotteryRing"), false);
+    dish.transform().localPosition = L.centre;
+    dish.AddComponent<MeshRenderer>(mesh, look);
+    MeshCollider& shape = dish.AddComponent<MeshCollider>();
+    for (const MeshVertex& v : mesh->vertices) shape.vertices.push_back(v.position);
+    for (const std::uint32_t i : mesh->indices) shape.indices.push_back(static_cast<int>(i));
+    shape.friction = L.friction;
+    shape.restitution = L.restitution;
+    Rigidbody& body = dish.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    TurningDish& turning = dish.AddComponent<TurningDish>();
+    turning.fieldBody = &body;
+    return {dish, shape, body, turning};
+}
+
+// Pocket `k`'s sensor in the hollow below the lands, a child of the dish so it turns with it.
+template <typename DishLayout>
+PocketSensor& BuildPocketSensor(Scene& scene, GameObject& dish, std::string name, const DishLayout& L, int pockets, int k) {
+    constexpr float kTwoPi = 6.2831855f;
+    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
+    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
+    const float middle = (L.ringInner + L.ringOuter) * 0.5f;
+    const float floorY = -L.bowlDepth - L.pocketDepth;
+    GameObject& pocket = scene.CreateObject(std::move(name), &dish.transform());
+    pocket.transform().localPosition = radial * middle + Vec3(0.0f, floorY + L.pocketDepth * 0.5f, 0.0f);
+    pocket.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
+    BoxCollider& shape = pocket.AddComponent<BoxCollider>();
+    shape.isTrigger = true;
+    const float hollowWidth = kTwoPi / static_cast<float>(pockets) * L.pocketShare * L.ringInner;
+    shape.size = {(L.ringOuter - L.ringInner) * 0.8f, L.pocketDepth * 0.8f, hollowWidth * 0.8f};
+    PocketSensor& sensor = pocket.AddComponent<PocketSensor>();
+    sensor.pocketNo = k;
+    return sensor;
+}
+
+// The dish's ball, dropped over the bowl's far slope, served again when it is lost or lies still
+// outside a pocket.
+struct BuiltBall {
+    Rigidbody& body;
+    StuckBallRescue& rescue;
+};
+
+template <typename DishLayout>
+BuiltBall BuildLotteryBall(Scene& scene, const char* name, const DishLayout& L) {
+    GameObject& ball = scene.CreateObject(name);
+    ball.tag = "LotteryBall";
+    ball.transform().localPosition = L.centre + L.ballDrop;
+    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(L.ballRadius, 12, 20), MaterialManager::I()->fieldBallMaterial);
+    SphereCollider& shape = ball.AddComponent<SphereCollider>();
+    shape.radius = L.ballRadius;
+    shape.friction = L.ballFriction;
+    shape.restitution = L.ballRestitution;
+    Rigidbody& body = ball.AddComponent<Rigidbody>();
+    body.SetMass(L.ballMass);
+    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
+    rescue.ballBody = &body;
+    rescue.floorY = L.lostBelow;
+    rescue.rescueAfter = L.rescueAfter;
+    return {body, rescue};
 }
 
 }  // namespace medal

@@ -4,18 +4,11 @@
 #include <string>
 
 #include "core/FontManager.h"
-#include "core/MaterialManager.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
 #include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/lottery/StuckBallRescue.h"
-#include "platform/lottery/TurningDish.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexCollider.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
@@ -57,7 +50,6 @@ namespace {
 using Cam = CameraController::CameraPositionType;
 using Symbol = SlotReel::PictureType;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kPanel{0.04f, 0.03f, 0.1f, 0.8f};
@@ -292,24 +284,15 @@ void BuildTreasure(GameObject& screenRoot, const TableChanceRefs& r) {
 
 // ---- Clun dish -------------------------------------------------------------------------------
 
-// A pocket: its sensor in the hollow below the lands, a child of the dish so it turns with it,
-// and the ball that closes it, off until the pocket is closed.
+// A pocket: its sensor, and the ball that closes it, off until the pocket is closed.
 ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, ClunChance& clun, int k,
                          const std::shared_ptr<Material>& closeLook) {
     const ClunLayout& C = kClunLayout;
     const float angle = glm::radians(360.0f / ClunChance::POCKETS * static_cast<float>(k));
     const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
     const float middle = (C.ringInner + C.ringOuter) * 0.5f;
-    const float floorY = -C.bowlDepth - C.pocketDepth;
-    GameObject& pocketObject = scene.CreateObject("ClunPocket" + std::to_string(k), &dish.transform());
-    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + C.pocketDepth * 0.5f, 0.0f);
-    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
-    sensorShape.isTrigger = true;
-    const float hollowWidth = kTwoPi / ClunChance::POCKETS * C.pocketShare * C.ringInner;
-    sensorShape.size = {(C.ringOuter - C.ringInner) * 0.8f, C.pocketDepth * 0.8f, hollowWidth * 0.8f};
-    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
-    sensor.pocketNo = k;
+    PocketSensor& sensor = BuildPocketSensor(scene, dish, "ClunPocket" + std::to_string(k), C, ClunChance::POCKETS, k);
+    GameObject& pocketObject = sensor.gameObject();
 
     // The closing ball sits in the pocket with its top at the lands' ridges; what blocks is the
     // whole hollow filled flat, so a ball rolls over it on to an open pocket.
@@ -344,59 +327,27 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
 
 ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r, const ChanceArt& art) {
     const ClunLayout& C = kClunLayout;
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(DishRingShape(kClunLayout, ClunChance::POCKETS),
-                                                        C.bowlRadius, C.bowlDepth, C.hubHeight);
-    auto dishLook = Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f);
     // The dish and its fence, in the physics world only while a clun chance plays.
     GameObject& field = scene.CreateObject("ClunField");
-    GameObject& dish = scene.CreateObject("ClunDish", &field.transform());
-    dish.layer = Layers::Define("LotteryDish");
-    // The fence stands round the lip: the turning dish's triangles need no test against its walls.
-    scene.physics().SetLayerCollision(dish.layer, Layers::Define("LotteryRing"), false);
-    dish.transform().localPosition = C.centre;
-    dish.AddComponent<MeshRenderer>(dishMesh, dishLook);
-    // The physics dish is the drawn one, triangle for triangle.
-    MeshCollider& shape = dish.AddComponent<MeshCollider>();
-    for (const MeshVertex& v : dishMesh->vertices) shape.vertices.push_back(v.position);
-    for (const std::uint32_t i : dishMesh->indices) shape.indices.push_back(static_cast<int>(i));
-    shape.friction = C.friction;
-    shape.restitution = C.restitution;
-    Rigidbody& dishBody = dish.AddComponent<Rigidbody>();
-    dishBody.SetKinematic(true);
-    TurningDish& turning = dish.AddComponent<TurningDish>();
-    turning.fieldBody = &dishBody;
-    BuildDishFence(scene, field.transform(), "ClunFence", kClunLayout,
-                   Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
-
-    GameObject& ball = scene.CreateObject("LotteryBall");
-    ball.tag = "LotteryBall";
-    ball.transform().localPosition = C.centre + C.ballDrop;
-    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(C.ballRadius, 12, 20), MaterialManager::I()->fieldBallMaterial);
-    SphereCollider& ballShape = ball.AddComponent<SphereCollider>();
-    ballShape.radius = C.ballRadius;
-    ballShape.friction = C.ballFriction;
-    ballShape.restitution = C.ballRestitution;
-    Rigidbody& ballBody = ball.AddComponent<Rigidbody>();
-    ballBody.SetMass(C.ballMass);
-    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
-    rescue.ballBody = &ballBody;
-    rescue.floorY = C.lostBelow;
-    rescue.rescueAfter = C.rescueAfter;
+    const BuiltDish dish = BuildTurningDish(scene, field.transform(), "ClunDish", C, ClunChance::POCKETS,
+                                            Material::Create("ClunDish", {0.75f, 0.78f, 0.95f, 1.0f}, 0.8f, 0.85f));
+    BuildDishFence(scene, field.transform(), "ClunFence", C, Material::Create("ClunFence", {0.25f, 0.22f, 0.32f, 1.0f}, 0.2f, 0.4f));
+    const BuiltBall ball = BuildLotteryBall(scene, "LotteryBall", C);
 
     GameObject& holder = scene.CreateObject("ClunChance");
     ClunChance& clun = holder.AddComponent<ClunChance>();
     clun.pusherMain = &r.main;
-    clun.fieldBody = &dishBody;
+    clun.fieldBody = &dish.body;
     clun.fieldObj = &field;
-    clun.turningDish = &turning;
-    clun.ballBody = &ballBody;
-    clun.rescue = &rescue;
+    clun.turningDish = &dish.turning;
+    clun.ballBody = &ball.body;
+    clun.rescue = &ball.rescue;
     clun.mainCamera = &r.camera;
 
     GameObject& labels = UiFactory::CreateRect(canvas, "ClunLabels", UiRectSpec::Fill()).gameObject();
     auto closeLook = Material::Create("ClunCloseBall", {0.9f, 0.2f, 0.25f, 1.0f}, 0.3f, 0.8f);
     for (int k = 0; k < ClunChance::POCKETS; ++k) {
-        clun.clunTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, dish, labels, clun, k, closeLook);
+        clun.clunTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, dish.object, labels, clun, k, closeLook);
     }
 
     Text& banner = Words(canvas, "WinupText", UiRectSpec::At({0.0f, -400.0f}, {700.0f, 300.0f}), "", 110.0f, kWhite);

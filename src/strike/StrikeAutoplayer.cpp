@@ -5,7 +5,6 @@
 #include "core/FadeManager.h"
 #include "core/SaveLoad.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/UiTestDriver.h"
@@ -15,7 +14,6 @@
 namespace medal {
 
 namespace {
-constexpr int kSettleFrames = 6;           // a click settles before the next press
 constexpr double kBoardShotAfter = 8.0;    // seconds into the first game: balls among the bumpers
 constexpr double kDishShotAfter = 6.5;     // seconds after a switch hit: the ball is on the dish
 constexpr double kMaxWinShotAfter = 2.0;   // the max-win text has popped in
@@ -26,55 +24,31 @@ StrikeMain* Director() {
 }
 }  // namespace
 
-bool StrikeAutoplayer::Shown(const char* path) {
-    const GameObject* object = UiTestDriver::Find(path);
-    return object && object->activeInHierarchy();
-}
-
-void StrikeAutoplayer::Capture(const char* name, bool& done) {
-    if (done || !capture) return;
-    capture(name);
-    done = true;
-}
-
 void StrikeAutoplayer::Frame() {
     StrikeMain* main = Director();
     if (!main || FadeManager::I()->fadeFlag || !SaveLoad::I()->allLoadFlag) return;
-    if (main->gameFlag && main->tally.games == 0 && Time::time() > kBoardShotAfter + 2.0) Capture("strike_board", boardShot_);
+    if (main->gameFlag && main->tally.games == 0 && Time::time() > kBoardShotAfter + 2.0) CaptureOnce("strike_board");
     if (StrikeClun::ClunFlag()) {
         if (clunSince_ < 0.0) clunSince_ = Time::time();
-        if (Time::time() - clunSince_ > kDishShotAfter) Capture("strike_clun", clunShot_);
+        if (Time::time() - clunSince_ > kDishShotAfter) CaptureOnce("strike_clun");
     } else {
         clunSince_ = -1.0;
     }
-    if (Shown("MaxWinText")) {
+    if (UiTestDriver::Shown("MaxWinText")) {
         if (maxWinSince_ < 0.0) maxWinSince_ = Time::time();
-        if (Time::time() - maxWinSince_ > kMaxWinShotAfter) Capture("strike_max_win", maxWinShot_);
+        if (Time::time() - maxWinSince_ > kMaxWinShotAfter) CaptureOnce("strike_max_win");
     } else {
         maxWinSince_ = -1.0;
     }
-    if (pressing_) {
-        if (finger_.On(pressing_) || finger_.idle()) {
-            pressing_ = nullptr;
-            idleFrames_ = kSettleFrames;
-        }
-        return;
-    }
-    if (idleFrames_ > 0) {
-        --idleFrames_;
-        return;
-    }
+    if (finger_.Busy()) return;
     if (walletStart_ < 0) walletStart_ = SaveLoad::I()->wallet.Balance();
-    if (main->gameFlag || main->ending() || !Shown("BetControll")) return;
+    if (main->gameFlag || main->ending() || !UiTestDriver::Shown("BetControll")) return;
     // An idle moment between games: nothing of the last game may be left.
     ballsAliveIdle_ = std::max(ballsAliveIdle_, main->liveBallCount());
-    const auto press = [this](const char* path) {
-        pressing_ = path;
-        finger_.On(path);
-    };
+    const auto press = [this](const char* path) { finger_.Tap(path); };
     if (!SaveLoad::I()->wallet.CanPay(main->stake())) {
         // Out of medals: the menu banner's free top-up, as a player would take it.
-        if (Shown("ResetMedalButton")) press("ResetMedalButton");
+        if (UiTestDriver::Shown("ResetMedalButton")) press("ResetMedalButton");
         return;
     }
     press("StartButton");

@@ -1,8 +1,6 @@
 #pragma once
-#include <string>
-
 #include "core/Autoplayer.h"
-#include "platform/ui/FingerTap.h"
+#include "platform/ui/PacedFinger.h"
 
 namespace medal {
 
@@ -16,17 +14,12 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    static bool Shown(const char* path);
-    void Capture(const char* name, bool& done);
-
-    FingerTap finger_;
-    int idleFrames_ = 0;
+    static constexpr int kSettleFrames = 6;  // a click settles before the next tap
+    PacedFinger finger_{kSettleFrames};
     int walletStart_ = -1;
-    const char* pressing_ = nullptr;
     int ballsAliveIdle_ = 0;
     double clunSince_ = -1.0;
     double maxWinSince_ = -1.0;
-    bool boardShot_ = false, clunShot_ = false, maxWinShot_ = false;
 };
 
 }  // namespace medal

@@ -12,7 +12,6 @@
 namespace medal {
 
 namespace {
-constexpr int kSettleFrames = 6;  // a window tween or a click settles before the next press
 constexpr float kVanishingScale = 0.7f;  // a won tile this far shrunk is on its way out
 constexpr int kBigWinFrames = 150;       // five seconds into a big win's count-up
 
@@ -21,16 +20,6 @@ VS_Main* Director() {
     return scene ? scene->FindObjectOfType<VS_Main>() : nullptr;
 }
 }  // namespace
-
-bool VideoSlotAutoplayer::Shown(const char* path) const {
-    const GameObject* object = UiTestDriver::Find(path);
-    return object && object->activeInHierarchy();
-}
-
-void VideoSlotAutoplayer::CaptureOnce(const char* name) {
-    if (!capture || !captured_.insert(name).second) return;
-    capture(name);
-}
 
 void VideoSlotAutoplayer::CaptureMoments(const VS_Main& main) {
     if (!capture) return;
@@ -46,42 +35,29 @@ void VideoSlotAutoplayer::CaptureMoments(const VS_Main& main) {
     }
     if (falling && !vanishing && main.tally.games > 0) CaptureOnce("fall");
     if (vanishing) CaptureOnce("cascade");
-    bigWinFrames_ = Shown("BigWinText") ? bigWinFrames_ + 1 : 0;
+    bigWinFrames_ = UiTestDriver::Shown("BigWinText") ? bigWinFrames_ + 1 : 0;
     if (bigWinFrames_ == kBigWinFrames) CaptureOnce("bigwin");
-    if (main.freeSpinFlag && Shown("LineRenderer")) CaptureOnce("freespins");
-    if (Shown("StartFreeSpinsButton")) CaptureOnce("award");
-    if (Shown("EndFreeSpinsButton")) CaptureOnce("freespin-end");
+    if (main.freeSpinFlag && UiTestDriver::Shown("LineRenderer")) CaptureOnce("freespins");
+    if (UiTestDriver::Shown("StartFreeSpinsButton")) CaptureOnce("award");
+    if (UiTestDriver::Shown("EndFreeSpinsButton")) CaptureOnce("freespin-end");
 }
 
 void VideoSlotAutoplayer::Frame() {
-    if (pressing_) {
-        if (finger_.On(pressing_) || finger_.idle()) {
-            pressing_ = nullptr;
-            idleFrames_ = kSettleFrames;
-        }
-        return;
-    }
-    if (idleFrames_ > 0) {
-        --idleFrames_;
-        return;
-    }
+    if (finger_.Busy()) return;
     VS_Main* main = Director();
     if (!main || FadeManager::I()->fadeFlag || !SaveLoad::I()->allLoadFlag) return;
     if (walletStart_ < 0) walletStart_ = SaveLoad::I()->wallet.Balance();
     CaptureMoments(*main);
-    const auto press = [this](const char* path) {
-        pressing_ = path;
-        finger_.On(path);
-    };
-    if (Shown("StartFreeSpinsButton")) return press("StartFreeSpinsButton");
-    if (Shown("EndFreeSpinsButton")) return press("EndFreeSpinsButton");
+    const auto press = [this](const char* path) { finger_.Tap(path); };
+    if (UiTestDriver::Shown("StartFreeSpinsButton")) return press("StartFreeSpinsButton");
+    if (UiTestDriver::Shown("EndFreeSpinsButton")) return press("EndFreeSpinsButton");
     if (main->gameFlag) return;
     if (!SaveLoad::I()->wallet.CanPay(SlotTables::Stake(main->betLV))) {
         // Out of medals: the menu banner's free top-up, as a player would take it.
-        if (Shown("ResetMedalButton")) press("ResetMedalButton");
+        if (UiTestDriver::Shown("ResetMedalButton")) press("ResetMedalButton");
         return;
     }
-    if (!Shown("AutoPlayButtonAnchor")) return press("AutoPlayButton");
+    if (!UiTestDriver::Shown("AutoPlayButtonAnchor")) return press("AutoPlayButton");
     press("AutoPlay100Button");
 }
 

@@ -1,9 +1,6 @@
 #pragma once
-#include <set>
-#include <string>
-
 #include "core/Autoplayer.h"
-#include "platform/ui/FingerTap.h"
+#include "platform/ui/PacedFinger.h"
 
 namespace medal {
 
@@ -20,17 +17,12 @@ public:
     void Report(nlohmann::json& report) override;
 
 private:
-    // Presses the control at `path` over two frames; true once it has been let go.
-    bool Shown(const char* path) const;
     // Writes the screen once per moment of play worth a look, when the run writes screenshots.
     void CaptureMoments(const VS_Main& main);
-    void CaptureOnce(const char* name);
 
-    FingerTap finger_;
-    int idleFrames_ = 0;
+    static constexpr int kSettleFrames = 6;  // a window tween or a click settles before the next tap
+    PacedFinger finger_{kSettleFrames};
     int walletStart_ = -1;
-    const char* pressing_ = nullptr;
-    std::set<std::string> captured_;
     int bigWinFrames_ = 0;
 };
 

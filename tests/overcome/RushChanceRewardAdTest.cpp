@@ -16,28 +16,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/WindowAnimation.h"
+#include "support/ScriptedVideo.h"
 
 namespace medal::testing {
 namespace {
-
-// A rewarded-video service whose readiness and answers the test decides.
-class ScriptedVideo : public RewardedVideo {
-public:
-    bool IsInitialized() const override { return initialized; }
-    void Initialize(std::string_view) override { initialized = true; }
-    void AddListener(RewardedVideoListener& l) override { listener = &l; }
-    void RemoveListener(RewardedVideoListener& l) override {
-        if (listener == &l) listener = nullptr;
-    }
-    bool IsReady() const override { return ready; }
-    void Show(std::string_view placementId) override { shows.emplace_back(placementId); }
-    bool IsShowing() const override { return false; }
-
-    bool initialized = false;
-    bool ready = true;
-    RewardedVideoListener* listener = nullptr;
-    std::vector<std::string> shows;
-};
 
 class RetryRush : public ::testing::Test {
 protected:

@@ -16,26 +16,14 @@
 #include "pusher/PusherGameRewardAd.h"
 #include "pusher/StandInChance.h"
 #include "pusher/jackpot/JPCMain.h"
+#include "support/ScriptedVideo.h"
 
 namespace medal {
 namespace {
 
 using testing::SaveFolder;
+using testing::ScriptedVideo;
 using testing::TableFixture;
-
-// A video service that shows at once and finishes only when the test says how.
-class ScriptedVideo : public RewardedVideo {
-public:
-    bool IsInitialized() const override { return true; }
-    void Initialize(std::string_view) override {}
-    void AddListener(RewardedVideoListener&) override {}
-    void RemoveListener(RewardedVideoListener&) override {}
-    bool IsReady() const override { return ready; }
-    void Show(std::string_view placement) override { shows.emplace_back(placement); }
-    bool IsShowing() const override { return false; }
-    bool ready = true;
-    std::vector<std::string> shows;
-};
 
 class RewardOffer : public ::testing::Test {
 protected:

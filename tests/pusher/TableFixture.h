@@ -1,15 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/SaveLoad.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
 #include "platform/Scene.h"
 #include "pusher/PusherMain.h"
+#include "support/AppDriver.h"
+#include "support/TempFolder.h"
 
 namespace medal {
 class Rigidbody;
@@ -17,35 +13,14 @@ class Rigidbody;
 
 namespace medal::testing {
 
-// A fresh save folder under the test temp directory, removed again at the end.
-class SaveFolder {
-public:
-    SaveFolder();
-    ~SaveFolder();
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void Write(std::string_view name, std::string_view text) const;
-    std::string Read(std::string_view name) const;
-
-private:
-    std::filesystem::path path_;
-};
-
 // The app booted straight into the pusher table on a save folder, with a fixed seed, stepped
 // headless at 30 frames a second: the real scene, its physics and its screen.
-class TableFixture {
+class TableFixture : public AppDriver {
 public:
-    static constexpr float kFrame = 1.0f / 30.0f;
-
     // `laidOut`: steps until the saved table (or the fresh grid) is on the table.
     explicit TableFixture(const std::filesystem::path& saveFolder, bool laidOut = true);
-    ~TableFixture();
 
-    Engine& engine() { return engine_; }
-    Scene& scene() { return *engine_.scenes().activeScene(); }
-    SaveLoad& save() { return *SaveLoad::I(); }
+    Scene& scene() { return *engine().scenes().activeScene(); }
     PusherData& pusherData() { return save().pusherData; }
     int& wallet() { return save().mydata.haveMedal; }
     PusherMain& main() { return Get<PusherMain>(); }
@@ -55,10 +30,6 @@ public:
         return *scene().FindObjectOfType<T>(true);
     }
 
-    void StepFrames(int n);
-    void StepSeconds(float seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Steps until `done` holds; false when it still does not after `maxSeconds`.
-    bool StepUntil(const std::function<bool()>& done, float maxSeconds = 10.0f);
     // Runs one physics step's worth of frames, however the frames fall on the steps.
     void StepPhysics(int steps);
 
@@ -68,10 +39,6 @@ public:
     Rigidbody& PlaceMedal(const Vec3& at);
     // Takes every medal off the table without counting it anywhere: a quiet table for a test.
     void ClearTable();
-
-private:
-    HeadlessBackend backend_;
-    Engine engine_{backend_};
 };
 
 }  // namespace medal::testing

@@ -19,10 +19,12 @@
 #include "strike/StrikeLayout.h"
 #include "strike/StrikeMain.h"
 #include "strike/StrikeUI.h"
+#include "support/ScriptedVideo.h"
 
 namespace medal {
 namespace {
 
+using testing::ScriptedVideo;
 using test::StrikeSceneFixture;
 
 // A game that runs with no ball on the board and none to come, so that only the test moves it.
@@ -285,32 +287,6 @@ TEST(StrikeScene, ABallThatTouchesNothingForThirtySecondsGoesBackToTheStock) {
     ASSERT_TRUE(strike.StepUntil([&] { return main.tally.ballsLaunched == 1; }, 2.0f)) << "and launched again";
 }
 
-// A video service whose show ends only when the test says how.
-class ScriptedVideo : public RewardedVideo {
-public:
-    bool IsInitialized() const override { return true; }
-    void Initialize(std::string_view) override {}
-    void AddListener(RewardedVideoListener& l) override { listener = &l; }
-    void RemoveListener(RewardedVideoListener& l) override {
-        if (listener == &l) listener = nullptr;
-    }
-    bool IsReady() const override { return ready; }
-    bool IsShowing() const override { return showing; }
-    void Show(std::string_view) override {
-        ++shows;
-        showing = true;
-    }
-    void Finish(ShowResult result) {
-        showing = false;
-        listener->OnVideoFinish(RewardedVideo::PLACEMENT_ID, result);
-    }
-
-    RewardedVideoListener* listener = nullptr;
-    bool ready = true;
-    bool showing = false;
-    int shows = 0;
-};
-
 struct DayCase {
     DaylyEvent::Week day;
     bool rewarded;
@@ -397,7 +373,7 @@ struct RewardFixture : ::testing::Test {
         ASSERT_TRUE(strike.Press("AdButton"));
         strike.StepFrames(6);
         ASSERT_TRUE(strike.Press("RewardWindow/WindowImage/ShowButton"));
-        ASSERT_EQ(video.shows, 1);
+        ASSERT_EQ(video.shows.size(), 1u);
     }
     std::string CountText() { return strike.main().strikeGameRewardAd->rewardCountText->str(); }
 };

@@ -25,10 +25,12 @@
 #include "videoslot/VS_RewardAd.h"
 #include "videoslot/VS_UI.h"
 #include "SlotSceneFixture.h"
+#include "support/ScriptedVideo.h"
 
 namespace medal {
 namespace {
 
+using testing::ScriptedVideo;
 struct BetCase {
     int from;
     int step;
@@ -144,32 +146,6 @@ TEST(VideoSlotScene, ThePayTableAtLevelThree) {
     EXPECT_FALSE(slot.Active("InformationWindow"));
 }
 
-// A video service whose show ends only when the test says how.
-class ScriptedVideo : public RewardedVideo {
-public:
-    bool IsInitialized() const override { return true; }
-    void Initialize(std::string_view) override {}
-    void AddListener(RewardedVideoListener& l) override { listener = &l; }
-    void RemoveListener(RewardedVideoListener& l) override {
-        if (listener == &l) listener = nullptr;
-    }
-    bool IsReady() const override { return ready; }
-    bool IsShowing() const override { return showing; }
-    void Show(std::string_view) override {
-        ++shows;
-        showing = true;
-    }
-    void Finish(ShowResult result) {
-        showing = false;
-        listener->OnVideoFinish(RewardedVideo::PLACEMENT_ID, result);
-    }
-
-    RewardedVideoListener* listener = nullptr;
-    bool ready = true;
-    bool showing = false;
-    int shows = 0;
-};
-
 struct RewardFixture : ::testing::Test {
     ScriptedVideo video;
     RewardedVideo* appVideo = nullptr;
@@ -189,7 +165,7 @@ struct RewardFixture : ::testing::Test {
         ASSERT_TRUE(slot.Press("RewardAdButton"));
         slot.StepFrames(6);
         ASSERT_TRUE(slot.Press("RewardWindow/WindowImage/ShowButton"));
-        ASSERT_EQ(video.shows, 1);
+        ASSERT_EQ(video.shows.size(), 1u);
     }
 };
 

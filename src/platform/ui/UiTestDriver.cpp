@@ -44,6 +44,17 @@ std::string UiTestDriver::PathOf(const GameObject& object) {
     return path;
 }
 
+bool UiTestDriver::Shown(std::string_view path) {
+    const GameObject* object = Find(path);
+    return object && object->activeInHierarchy();
+}
+
+bool UiTestDriver::Usable(std::string_view path) {
+    const GameObject* object = Find(path);
+    const Selectable* control = object ? object->GetComponent<Selectable>() : nullptr;
+    return control && object->activeInHierarchy() && control->IsInteractable();
+}
+
 UiPressResult UiTestDriver::Press(Engine& engine, std::string_view path) {
     GameObject* object = Find(path);
     if (!object) return {false, "no object at " + std::string(path)};

@@ -13,6 +13,8 @@ class GameObject;
 struct UiPressResult {
     bool clicked = false;
     std::string reason;  // why not, when not clicked
+
+    explicit operator bool() const { return clicked; }
 };
 
 // Plays the pointer like a finger in headless runs, frame by frame through the real hit-testing.
@@ -23,6 +25,9 @@ public:
     // An object by path, starting at any object of the active scene, then of the resident scene:
     // "MainWindow/OkButton" finds the OK button of the first active MainWindow.
     static GameObject* Find(std::string_view path);
+    // Whether the object at `path` is shown; whether the control there is shown and usable now.
+    static bool Shown(std::string_view path);
+    static bool Usable(std::string_view path);
     // Presses the control at `path` at the centre of its rectangle and releases it a frame later.
     // Reports a click only when the press really reached that control.
     static UiPressResult Press(Engine& engine, std::string_view path);

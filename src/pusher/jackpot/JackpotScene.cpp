@@ -4,19 +4,12 @@
 #include <string>
 
 #include "core/FontManager.h"
-#include "core/MaterialManager.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
 #include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/lottery/StuckBallRescue.h"
-#include "platform/lottery/TurningDish.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexCollider.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -97,16 +90,8 @@ JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCM
     const float angle = glm::radians(360.0f / JPCMain::POCKETS * static_cast<float>(k));
     const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
     const float middle = (J.ringInner + J.ringOuter) * 0.5f;
-    const float floorY = -J.bowlDepth - J.pocketDepth;
-    GameObject& pocketObject = scene.CreateObject("JPCPocket" + std::to_string(k), &ring.transform());
-    pocketObject.transform().localPosition = radial * middle + Vec3(0.0f, floorY + J.pocketDepth * 0.5f, 0.0f);
-    pocketObject.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-    BoxCollider& sensorShape = pocketObject.AddComponent<BoxCollider>();
-    sensorShape.isTrigger = true;
-    const float hollowWidth = kTwoPi / JPCMain::POCKETS * J.pocketShare * J.ringInner;
-    sensorShape.size = {(J.ringOuter - J.ringInner) * 0.8f, J.pocketDepth * 0.8f, hollowWidth * 0.8f};
-    PocketSensor& sensor = pocketObject.AddComponent<PocketSensor>();
-    sensor.pocketNo = k;
+    PocketSensor& sensor = BuildPocketSensor(scene, ring, "JPCPocket" + std::to_string(k), J, JPCMain::POCKETS, k);
+    GameObject& pocketObject = sensor.gameObject();
 
     JPCTrigger& pocket = pocketObject.AddComponent<JPCTrigger>();
     const JPCPocketPrize& prize = J.pockets[static_cast<std::size_t>(k)];
@@ -149,54 +134,24 @@ void BuildCloseCubes(Scene& scene, GameObject& ring, JPCMain& jpc) {
 
 JPCMain& BuildRing(Scene& scene, GameObject& view, const TableChanceRefs& r) {
     const JPCLayout& J = kJPCLayout;
-    std::shared_ptr<Mesh> dishMesh = MeshFactory::Dish(DishRingShape(kJPCLayout, JPCMain::POCKETS),
-                                                        J.bowlRadius, J.bowlDepth, J.hubHeight);
     // The ring and its fence, in the physics world only while a jackpot chance plays.
     GameObject& field = scene.CreateObject("JPCField");
-    GameObject& ring = scene.CreateObject("JPCRing", &field.transform());
-    ring.layer = Layers::Define("LotteryDish");
-    // The fence stands round the lip: the turning ring's triangles need no test against its walls.
-    scene.physics().SetLayerCollision(ring.layer, Layers::Define("LotteryRing"), false);
-    ring.transform().localPosition = J.centre;
-    ring.AddComponent<MeshRenderer>(dishMesh, Material::Create("JPCRing", {0.95f, 0.8f, 0.45f, 1.0f}, 0.85f, 0.8f));
-    MeshCollider& shape = ring.AddComponent<MeshCollider>();
-    for (const MeshVertex& v : dishMesh->vertices) shape.vertices.push_back(v.position);
-    for (const std::uint32_t i : dishMesh->indices) shape.indices.push_back(static_cast<int>(i));
-    shape.friction = J.friction;
-    shape.restitution = J.restitution;
-    Rigidbody& ringBody = ring.AddComponent<Rigidbody>();
-    ringBody.SetKinematic(true);
-    TurningDish& turning = ring.AddComponent<TurningDish>();
-    turning.fieldBody = &ringBody;
-    BuildDishFence(scene, field.transform(), "JPCFence", kJPCLayout,
-                   Material::Create("JPCFence", {0.3f, 0.2f, 0.1f, 1.0f}, 0.3f, 0.5f));
-
-    GameObject& ball = scene.CreateObject("JPCBall");
-    ball.tag = "LotteryBall";
-    ball.transform().localPosition = J.centre + J.ballDrop;
-    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(J.ballRadius, 12, 20), MaterialManager::I()->fieldBallMaterial);
-    SphereCollider& ballShape = ball.AddComponent<SphereCollider>();
-    ballShape.radius = J.ballRadius;
-    ballShape.friction = J.ballFriction;
-    ballShape.restitution = J.ballRestitution;
-    Rigidbody& ballBody = ball.AddComponent<Rigidbody>();
-    ballBody.SetMass(J.ballMass);
-    StuckBallRescue& rescue = ball.AddComponent<StuckBallRescue>();
-    rescue.ballBody = &ballBody;
-    rescue.floorY = J.lostBelow;
-    rescue.rescueAfter = J.rescueAfter;
+    const BuiltDish ring = BuildTurningDish(scene, field.transform(), "JPCRing", J, JPCMain::POCKETS,
+                                            Material::Create("JPCRing", {0.95f, 0.8f, 0.45f, 1.0f}, 0.85f, 0.8f));
+    BuildDishFence(scene, field.transform(), "JPCFence", J, Material::Create("JPCFence", {0.3f, 0.2f, 0.1f, 1.0f}, 0.3f, 0.5f));
+    const BuiltBall ball = BuildLotteryBall(scene, "JPCBall", J);
 
     JPCMain& jpc = scene.CreateObject("JPCMain").AddComponent<JPCMain>();
     jpc.pusherMain = &r.main;
-    jpc.ringBody = &ringBody;
+    jpc.ringBody = &ring.body;
     jpc.fieldObj = &field;
-    jpc.turningDish = &turning;
-    jpc.ballBody = &ballBody;
-    jpc.rescue = &rescue;
+    jpc.turningDish = &ring.turning;
+    jpc.ballBody = &ball.body;
+    jpc.rescue = &ball.rescue;
     jpc.mainCamera = &r.camera;
     GameObject& labels = UiFactory::CreateRect(view, "JPCLabels", UiRectSpec::Fill()).gameObject();
-    for (int k = 0; k < JPCMain::POCKETS; ++k) jpc.jpcTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, ring, labels, jpc, k);
-    BuildCloseCubes(scene, ring, jpc);
+    for (int k = 0; k < JPCMain::POCKETS; ++k) jpc.jpcTriggers[static_cast<std::size_t>(k)] = &BuildPocket(scene, ring.object, labels, jpc, k);
+    BuildCloseCubes(scene, ring.object, jpc);
 
     GameObject& sparks = scene.CreateObject("JPEffect");
     sparks.transform().localPosition = J.centre + Vec3(0.0f, 0.3f, 0.0f);
