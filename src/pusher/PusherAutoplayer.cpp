@@ -1,6 +1,7 @@
 #include "pusher/PusherAutoplayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ads/RewardedVideo.h"
 #include "core/FadeManager.h"
@@ -80,11 +81,6 @@ bool PusherAutoplayer::LiftFinger() {
     Input::SetPointer(false, {aimX_, kShotAreaTop * 0.5f});
     idleFrames_ = 2;
     return true;
-}
-
-void PusherAutoplayer::CaptureOnce(const std::string& name) {
-    if (!capture || !captured_.insert(name).second) return;
-    capture(name);
 }
 
 // The jackpot lotteries, each once it stands still enough to be read: the ring with the ball in

@@ -1,7 +1,5 @@
 #pragma once
 #include <random>
-#include <set>
-#include <string>
 
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
@@ -30,7 +28,6 @@ private:
     static bool Shown(const char* path);
     bool LiftFinger();
     void PlayTable();
-    void CaptureOnce(const std::string& name);
     void CaptureMoments(const PusherMain& main);
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
 
@@ -47,7 +44,6 @@ private:
     int topups_ = 0;
     std::mt19937 random_;
     PayoutWatch payoutWatch_;
-    std::set<std::string> captured_;
 };
 
 }  // namespace medal
