@@ -97,11 +97,12 @@ struct BingoLayout {
                                               {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {0, 4}, {1, 4}, {3, 4}, {4, 4}}};
     // Above the ring's far pockets, so that the ball can be followed into every one of them, and
     // above the medal win's words.
-    Vec2 boardCentre{0.0f, 445.0f};
-    float cellStep = 66.0f;
-    Vec2 cellSize{60.0f, 60.0f};
-    float numberSize = 36.0f;
-    float reachSize = 18.0f;
+    Vec2 boardCentre{0.0f, 472.0f};
+    float cellStep = 62.0f;
+    Vec2 cellSize{56.0f, 56.0f};
+    float boardMargin = 0.3f;  // cell steps of panel round the outer squares
+    float numberSize = 34.0f;
+    float reachSize = 17.0f;
     float lineWidth = 10.0f;
 };
 

@@ -235,7 +235,7 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
     bingo.jpcMain = &jpc;
     bingo.bingoAnchorGroup = &group;
     bingo.iconSprites = {Sprite{&art.lampOff}, Sprite{&art.lamp}};
-    Picture(board, "BoardBack", UiRectSpec::At(B.boardCentre, Vec2(5.6f * B.cellStep)), kPanel);
+    Picture(board, "BoardBack", UiRectSpec::At(B.boardCentre, Vec2((5.0f + B.boardMargin) * B.cellStep)), kPanel);
     for (int i = 0; i < BingoChance::SQUARES; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         Image& square = Picture(board, "Square" + std::to_string(i), UiRectSpec::At(CellAt(i), B.cellSize), kGold);
