@@ -100,7 +100,7 @@ struct BingoLayout {
     Vec2 boardCentre{0.0f, 472.0f};
     float cellStep = 62.0f;
     Vec2 cellSize{56.0f, 56.0f};
-    float boardMargin = 0.3f;  // cell steps of panel round the outer squares
+    float boardMargin = 0.3f;  // cell steps of panel beyond the outer squares, both sides together
     float numberSize = 34.0f;
     float reachSize = 17.0f;
     float lineWidth = 10.0f;
