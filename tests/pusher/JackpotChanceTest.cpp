@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
@@ -377,6 +378,16 @@ TEST_F(BingoTable, ReachMarksShowTheSquaresThatWouldCompleteALine) {
         EXPECT_EQ(marked, no == 9 || no == 3) << "square " << no;
     }
     EXPECT_EQ(Square(4).oddsText->str(), "5");
+}
+
+TEST_F(BingoTable, TheSquareOpenedLightsUpWithAFlashWhereItStands) {
+    OpenBingo();
+    Square(4).BallIn(Ball());
+    const Image& flash = *bingo().pressEffect;
+    ASSERT_TRUE(table->StepUntil([&] { return flash.gameObject().activeSelf(); }, 10.0f));
+    EXPECT_EQ(flash.transform().localPosition, bingo().iconImages[4]->transform().localPosition);
+    EXPECT_EQ(bingo().iconImages[4]->sprite.texture, bingo().iconSprites[1].texture) << "the square is lit";
+    EXPECT_TRUE(table->StepUntil([&] { return !flash.gameObject().activeSelf(); }, 2.0f)) << "the flash passes";
 }
 
 struct BingoCase {
