@@ -142,6 +142,7 @@ Routine<> BingoChance::Trigger(int no) {
     const int prize = Prize(hit);
     const bool jackpot = prize == JACKPOT;
     main.tally.bingoLines += static_cast<long long>(hitLineList.size());
+    ++main.tally.bingoSquares[square];
     if (jackpot) {
         Jackpot::Commit(main, JPType::Bingo, JACKPOT);
     } else {

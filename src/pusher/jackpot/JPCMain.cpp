@@ -116,7 +116,16 @@ void JPCMain::LateUpdate() {
 
 void JPCMain::ShootBall() {
     ballInPlay_ = true;
-    rescue->Drop();
+    if (lotteryType == LotteryType::JPC) {
+        rescue->Drop();
+        return;
+    }
+    // A bingo or Orvel ball follows the ball that led to it after fixed waits, onto a ring that
+    // turns at a steady rate: dropped from the one start it would end in the same few pockets
+    // every time, and most of the board and of the Orvel prizes could never come. It drops from
+    // a fresh place round the bowl instead, as every jackpot chance finds the ring at a fresh angle.
+    const Vec3 centre = ringBody->transform().position();
+    rescue->Drop(centre + AngleAxis(Random::Range(0.0f, 360.0f), kUp) * (startPos - centre));
 }
 
 void JPCMain::ResetBall() {
