@@ -7,11 +7,13 @@
 #include "core/records/MyData.h"
 #include "core/records/OptionData.h"
 #include "frontend/MenuBanner.h"
+#include "frontend/MenuButtonLight.h"
 #include "frontend/MyDataManager.h"
 #include "frontend/OptionManager.h"
 #include "frontend/WindowBuild.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -43,8 +45,11 @@ struct MenuLayout {
     Vec2 revenuePosition{370.0f, 0.0f};
     Vec2 revenueSize{180.0f, 56.0f};
     float revenueFontSize = 30.0f;
+    // MENU is a lit arcade button in the cabinet's lower front, lit in the table frame's hue.
     Vec2 menuButtonPosition{-10.0f, 0.0f};  // from the right end
-    Vec2 menuButtonSize{140.0f, 50.0f};
+    Vec2 menuButtonSize{156.0f, 56.0f};
+    int menuPictureHeight = 64;  // pixels of its painted face, as wide as the button's shape
+    Color menuButtonUnlit{0.3f, 0.85f, 1.0f, 1.0f};  // while the frame glows no colour
     Vec2 topUpPosition{14.0f, 76.0f};  // from the banner's bottom-left corner, just above it
     Vec2 topUpSize{260.0f, 64.0f};
     Color topUpColor{0.85f, 0.45f, 0.1f, 1.0f};
@@ -155,6 +160,16 @@ void BuildBanner(GameObject& canvas, MenuBanner& menu) {
                                  W.button, "MENU", 30.0f);
     open.onClick.AddListener([&menu] { menu.MenuButtonPush(); });
     menu.menuButton = &open;
+    // Its light says when it can be pressed: no half-clear look besides.
+    open.disabledTint = Color(1.0f);
+    MenuButtonLight& light = open.gameObject().AddComponent<MenuButtonLight>();
+    light.button = &open;
+    light.frame = MaterialManager::I()->fieldFrameMaterial.get();
+    light.fallback = L.menuButtonUnlit;
+    const float aspect = L.menuButtonSize.x / L.menuButtonSize.y;
+    light.picture = ProceduralTexture::LitButton(static_cast<int>(static_cast<float>(L.menuPictureHeight) * aspect),
+                                                 L.menuPictureHeight);
+    static_cast<Image*>(open.targetGraphic)->sprite.texture = &light.picture;
 
     // Part of the banner: hidden with it on the title.
     Button& topUp = UiFactory::CreateButton(banner, "ResetMedalButton",

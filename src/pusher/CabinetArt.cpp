@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Math.h"
+#include "platform/render/ProceduralTexture.h"
 
 namespace medal {
 
@@ -130,25 +131,6 @@ void PaintHudPanel(Bitmap& b) {
     });
 }
 
-void PaintButton(Bitmap& b) {
-    Paint(b, kButton, kButton, [](float u, float v, float& alpha) {
-        const float dx = u - 0.5f, dy = v - 0.5f;
-        const float d = std::sqrt(dx * dx + dy * dy) * 2.0f;  // 1 at the edge
-        alpha = Disc(d, 1.0f, 0.02f);
-        // The chrome bezel: a ring lit from the top.
-        if (d > 0.8f) {
-            const float lit = 0.45f + 0.5f * std::clamp(dy * 2.0f + 0.5f, 0.0f, 1.0f);
-            return Vec3(lit);
-        }
-        // The dome: lit from inside at its centre, a window's highlight up left.
-        const float dome = 0.62f + 0.38f * (1.0f - d / 0.8f);
-        const float hx = dx + 0.16f, hy = dy - 0.18f;
-        const float highlight = std::exp(-(hx * hx * 40.0f + hy * hy * 90.0f));
-        const float edge = std::exp(-std::pow((d - 0.8f) * 30.0f, 2.0f)) * 0.5f;
-        return Vec3(dome * (1.0f - edge)) + Vec3(highlight);
-    });
-}
-
 void PaintLamp(Bitmap& b) {
     Paint(b, kIcon, kIcon, [](float u, float v, float& alpha) {
         const float dx = u - 0.5f, dy = v - 0.5f;
@@ -183,7 +165,7 @@ CabinetArt::CabinetArt() {
     PaintShelfTop(shelfTop);
     PaintFrontPanel(frontPanel);
     PaintHudPanel(hudPanel);
-    PaintButton(button);
+    button = ProceduralTexture::LitButton(kButton, kButton);
     PaintLamp(lamp);
     PaintMedalIcon(medalIcon);
 }

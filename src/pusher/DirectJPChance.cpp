@@ -13,6 +13,7 @@
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"
 #include "pusher/jackpot/JPCMain.h"
+#include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
 
@@ -107,22 +108,23 @@ Routine<> DirectJPChance::GotoJackpotChance() {
 
     using Cam = CameraController::CameraPositionType;
     using Msg = ChanceMessage::MessageType;
-    StandInChance* chance = nullptr;
     switch (static_cast<JPC_Type>(type)) {
-        case JPC_Type::SJPC:
+        case JPC_Type::SJPC: {
             pusherMain->cameraController->CameraMove(Cam::SJPChance_Out);
             ChanceMessage::I()->ShowMessage(Msg::SJPChance);
-            chance = pusherMain->sjpcMain;
+            SJPCMain* chance = pusherMain->sjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトSJPC);
             chance->StartRoutine(chance->LotteryStart());
             break;
-        case JPC_Type::PMJPC:
+        }
+        case JPC_Type::PMJPC: {
             pusherMain->cameraController->CameraMove(Cam::PJPChance);
             ChanceMessage::I()->ShowMessage(Msg::PJPChance);
-            chance = pusherMain->pmjpcMain;
+            PMJPCMain* chance = pusherMain->pmjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトPMJPC);
             chance->StartRoutine(chance->LotteryStart());
             break;
+        }
         default:
             // A kind this version does not know (a damaged record) is served as the plain jackpot chance.
             pusherMain->cameraController->CameraMove(Cam::JPChance);

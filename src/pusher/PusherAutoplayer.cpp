@@ -309,6 +309,12 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     for (std::size_t k = 0; k < tally.pmcPockets.size(); ++k) holes[kPremiumHoles[k]] = tally.pmcPockets[k];
     report["premium_chances"] = tally.premiumChances;
     report["pmc_pockets"] = holes;
+    static constexpr const char* kPremiumJackpotPockets[] = {"JP", "PLUS2", "10", "50", "100"};
+    nlohmann::json pmjpPockets = nlohmann::json::object();
+    for (std::size_t k = 0; k < tally.pmjpPockets.size(); ++k) pmjpPockets[kPremiumJackpotPockets[k]] = tally.pmjpPockets[k];
+    report["pmjp_chances"] = tally.pmjpChances;
+    report["pmjp_shots"] = tally.pmjpShots;
+    report["pmjp_pockets"] = pmjpPockets;
     report["longest_event_s"] = tally.longestEventSeconds;
 }
 

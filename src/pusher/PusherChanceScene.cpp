@@ -40,6 +40,7 @@
 #include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/jackpot/JackpotScene.h"
+#include "pusher/premium/PremiumJackpotScene.h"
 #include "pusher/premium/PremiumScene.h"
 #include "pusher/RewardOfferScene.h"
 
@@ -387,13 +388,11 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
     r.clunStep.curve = [](float t) { return EaseValue(Ease::OutQuad, t); };
     BuildJackpots(scene, canvas, r, art);
     BuildPremiumChance(scene, canvas, r);
+    BuildPremiumJackpotChance(scene, canvas, r);
     BuildRewardOffer(scene, r.screenRoot);
     GameObject& standIns = scene.CreateObject("StandInChances");
     main.sjpcMain = &standIns.AddComponent<SJPCMain>();
-    main.pmjpcMain = &standIns.AddComponent<PMJPCMain>();
-    for (StandInChance* chance : {static_cast<StandInChance*>(main.sjpcMain), static_cast<StandInChance*>(main.pmjpcMain)}) {
-        chance->pusherMain = &main;
-    }
+    main.sjpcMain->pusherMain = &main;
 }
 
 }  // namespace medal

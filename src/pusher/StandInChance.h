@@ -16,8 +16,7 @@ public:
     Routine<> LotteryStart();
 };
 
-// The super jackpot chance and the premium jackpot chance, each standing in until it is built.
+// The super jackpot chance, standing in until it is built.
 class SJPCMain : public StandInChance {};
-class PMJPCMain : public StandInChance {};
 
 }  // namespace medal

@@ -23,6 +23,11 @@ struct TableTally {
     long long premiumChances = 0;
     std::array<long long, 6> pmcPockets{};  // holes taken, by PMCMain::Odds
     long long standInChances = 0;      // jackpot chances that end at once, until they are built
+    // The premium jackpot chance: chances, shots used (medal pockets) and pocket entries that
+    // counted, by kind (JP, PLUS2, 10, 50, 100).
+    long long pmjpChances = 0;
+    long long pmjpShots = 0;
+    std::array<long long, 5> pmjpPockets{};
     double longestEventSeconds = 0.0;  // longest time the table was held by an event
     // The jackpot lotteries: chances by where they came from, the plain chance's outcomes (gold,
     // silver, bingo, Orvel, 100, 200), jackpots won and their medals by JPType, pocket hits at

@@ -15,6 +15,7 @@
 #include "pusher/StandInChance.h"
 #include "pusher/premium/PMCMain.h"
 #include "pusher/premium/PMCTrigger.h"
+#include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
 namespace {
@@ -130,13 +131,13 @@ TEST_F(Premium, AJackpotHoleHandsTheTableToItsChanceAndALiveBallCannotEndIt) {
         // The jackpot chance now owns the director's flags; the premium chance must not clear them.
         BallInto(HoleOf(Odds::_50));
         EXPECT_EQ(table.pusherData().medalPayout, 0);
-        ASSERT_TRUE(WaitForTable());
+        ASSERT_TRUE(WaitForTable(300.0f));  // the premium jackpot chance plays all its shots
         table.pusherData().feverFlag = false;
         table.StepSeconds(2.0f);
         EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
     }
     EXPECT_EQ(table.Get<SJPCMain>().lotteryStarts, 1);
-    EXPECT_EQ(table.Get<PMJPCMain>().lotteryStarts, 1);
+    EXPECT_EQ(table.main().tally.pmjpChances, 1);
 }
 
 TEST_F(Premium, TheGaugeRisesByTheEdgeFactorTwiceDuringADoubleRiseAndBlinksWhenFull) {

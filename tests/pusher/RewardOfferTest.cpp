@@ -15,6 +15,7 @@
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherGameRewardAd.h"
 #include "pusher/StandInChance.h"
+#include "pusher/premium/PMJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "support/ScriptedVideo.h"
 
@@ -92,12 +93,14 @@ TEST_F(RewardOffer, AReceivedBonusWithdrawsTheOfferUntilAJackpotChanceStarts) {
     table.StepFrames(2);
     EXPECT_TRUE(offer.adButtonObj->activeSelf());
     // The super and premium jackpot chances bring it back too.
-    for (StandInChance* chance : {static_cast<StandInChance*>(&table.Get<SJPCMain>()),
-                                  static_cast<StandInChance*>(&table.Get<PMJPCMain>())}) {
-        PusherGameRewardAd::activeFlg = false;
-        chance->StartRoutine(chance->LotteryStart());
-        EXPECT_TRUE(PusherGameRewardAd::activeFlg);
-    }
+    PusherGameRewardAd::activeFlg = false;
+    SJPCMain& sjpc = table.Get<SJPCMain>();
+    sjpc.StartRoutine(sjpc.LotteryStart());
+    EXPECT_TRUE(PusherGameRewardAd::activeFlg);
+    PusherGameRewardAd::activeFlg = false;
+    PMJPCMain& pmjpc = table.Get<PMJPCMain>();
+    pmjpc.StartRoutine(pmjpc.LotteryStart());
+    EXPECT_TRUE(PusherGameRewardAd::activeFlg);
 }
 
 TEST_F(RewardOffer, ASkippedOrFailedVideoGivesNothingAndTheOfferComesBack) {

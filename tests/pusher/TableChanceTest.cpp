@@ -155,11 +155,12 @@ TEST_F(Table, TicketsGoFirstInOrderWonThenTheClunThenTheSlot) {
 
     PusherMain& main = table.main();
     ASSERT_TRUE(table.StepUntil([&] { return main.sjpcMain->lotteryStarts == 1; }, 10.0f));
-    EXPECT_EQ(main.pmjpcMain->lotteryStarts, 0);
+    EXPECT_EQ(main.tally.pmjpChances, 0);
     EXPECT_EQ(table.pusherData().directJPC_List, (std::vector<int>{2, 0}));
-    ASSERT_TRUE(table.StepUntil([&] { return main.pmjpcMain->lotteryStarts == 1; }, 10.0f));
+    ASSERT_TRUE(table.StepUntil([&] { return main.tally.pmjpChances == 1; }, 10.0f));
     EXPECT_EQ(main.tally.jpcStarted, 0);
-    ASSERT_TRUE(table.StepUntil([&] { return main.tally.jpcStarted == 1; }, 10.0f));
+    // The premium jackpot chance plays all its shots first.
+    ASSERT_TRUE(table.StepUntil([&] { return main.tally.jpcStarted == 1; }, 300.0f));
     EXPECT_TRUE(table.pusherData().directJPC_List.empty());
     EXPECT_TRUE(direct.iconList.empty());
     EXPECT_EQ(main.tally.directTickets, 3);

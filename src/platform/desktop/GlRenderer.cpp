@@ -30,7 +30,18 @@ void GlRenderer::Render(const SceneManager& scenes, int windowWidth, int windowH
     stats_.sceneHeight = sceneH;
     world_.Gather(scenes);
     scene_.Draw(world_, hdr_, sceneScale_, *cache_, stats_);
-    bloom_.Apply(hdr_, display_, stats_);
+    if (sceneW == w && sceneH == h) {
+        bloom_.Apply(hdr_, display_, stats_);
+    } else {
+        // A scene drawn smaller is finished (glow, tone curve, vignette) at its own size and only
+        // then scaled up: the finishing shader is the dearest per pixel after the scene's, and
+        // at half size it would otherwise run on four times the scene's pixels.
+        if (!finished_.Ensure(sceneW, sceneH, GL_RGBA8, false)) return;
+        bloom_.Apply(hdr_, finished_, stats_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, finished_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, display_.framebuffer());
+        glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
     display_.Bind();
     for (UiDrawSource* source : world_.uiSources()) ui_.Draw(source->drawList(), *cache_, stats_);
 

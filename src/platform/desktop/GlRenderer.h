@@ -18,9 +18,9 @@ namespace medal {
 class SceneManager;
 
 // The whole GL picture of a frame, drawn at the letterboxed design area's pixel size times the
-// render scale: the scene (at its own share of that size when frames run late), its glow and tone
-// curve scaled up to the picture, then the UI on top; finally copied into the window with black
-// bars.
+// render scale: the scene (at its own share of that size when frames run late) with its glow and
+// tone curve, scaled up to the picture, then the UI on top; finally copied into the window with
+// black bars.
 // The finished picture is kept, so a screenshot can be taken after the frame was shown.
 class GlRenderer {
 public:
@@ -40,6 +40,7 @@ private:
     UiPainter ui_;
     GlTarget hdr_;
     GlTarget display_;
+    GlTarget finished_;  // the finished scene at its own size, while that is smaller than the picture
     RenderWorld world_;
     RenderStats stats_;
     float sceneScale_ = 1.0f;

@@ -5,8 +5,9 @@ namespace medal {
 // Tuning numbers of the GL renderer, chosen so a software rasteriser keeps up at 720 x 1280.
 struct RenderSettings {
     int shadowMapSize = 1024;      // texels per side; the table spans about 2 m, so ~2 mm a texel
-    // Below this scene scale (frames running late) the shadow map has half the texels a side:
-    // the shadows soften a little where the whole picture already is softer.
+    // Below this scene scale (frames running late) the shadow map has half the texels a side and
+    // the casters their coarsest meshes: the shadows soften a little where the whole picture
+    // already is softer.
     float smallShadowScale = 0.75f;
     float shadowBias = 0.0015f;    // depth units; keeps lit faces from shadowing themselves
     // Exposure before tone mapping: the cabinet is lit brighter than white in places and the

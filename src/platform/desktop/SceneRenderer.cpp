@@ -295,7 +295,8 @@ bool SceneRenderer::Init(const RenderSettings& settings, std::string& error) {
 void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, float sceneScale, GpuCache& cache,
                          RenderStats& stats) {
     reliefScale_ = sceneScale * sceneScale;
-    const int shadowSize = sceneScale < settings_.smallShadowScale ? settings_.shadowMapSize / 2 : settings_.shadowMapSize;
+    const bool smallShadow = sceneScale < settings_.smallShadowScale;
+    const int shadowSize = smallShadow ? settings_.shadowMapSize / 2 : settings_.shadowMapSize;
     const bool shadowMapOk = shadowMap_.EnsureShadow(shadowSize);
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
@@ -320,7 +321,7 @@ void SceneRenderer::Draw(const RenderWorld& world, GlTarget& target, float scene
         light.sky = Vec3(key->ambientSky);
         light.ground = Vec3(key->ambientGround);
         if (key->shadowStrength > 0.0f && shadowMapOk) {
-            DrawShadowMap(world, *key, cache, stats);
+            DrawShadowMap(world, *key, smallShadow, cache, stats);
             light.shadowStrength = std::clamp(key->shadowStrength, 0.0f, 1.0f);
             light.shadowRadius = key->shadowSoftness / (2.0f * std::max(key->shadowExtent, 0.01f));
         }
@@ -341,10 +342,10 @@ std::size_t SceneRenderer::UploadInstances(const RenderQueue& queue, GpuCache& c
     return cache.stream().Write(instanceData_.data(), instanceData_.size() * sizeof(float));
 }
 
-void SceneRenderer::DrawShadowMap(const RenderWorld& world, const Light& light, GpuCache& cache,
+void SceneRenderer::DrawShadowMap(const RenderWorld& world, const Light& light, bool small, GpuCache& cache,
                                   RenderStats& stats) {
     shadowMatrix_ = ShadowMatrix(light);
-    shadowQueue_.BuildForShadow(shadowMatrix_, world.renderers());
+    shadowQueue_.BuildForShadow(shadowMatrix_, world.renderers(), small);
     const std::size_t base = UploadInstances(shadowQueue_, cache);
     shadowMap_.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);

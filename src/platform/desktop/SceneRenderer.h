@@ -43,7 +43,8 @@ private:
         GLint viewProjection, cameraRight, cameraUp, cameraForward, soft;
     };
     void LocateUniforms();
-    void DrawShadowMap(const RenderWorld& world, const Light& light, GpuCache& cache,
+    // `small`: the shadow map is halved, and the casters take their coarsest meshes.
+    void DrawShadowMap(const RenderWorld& world, const Light& light, bool small, GpuCache& cache,
                        RenderStats& stats);
     void DrawCamera(const Camera& camera, const RenderWorld& world, const FrameLight& light,
                     GlTarget& target, GpuCache& cache, RenderStats& stats);

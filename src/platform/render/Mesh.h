@@ -27,7 +27,8 @@ public:
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
     // A cheaper stand-in drawn when the object is farther than `lowDetailDistance` from the
-    // camera: software rasterisers pay per triangle, and a far medal shows no rim anyway.
+    // camera: software rasterisers pay per triangle, and a far medal shows no rim anyway. Its own
+    // stand-in, if any, is never drawn by a camera: only cheap shadows use the end of the chain.
     std::shared_ptr<const Mesh> lowDetail;
     float lowDetailDistance = 0.0f;  // metres from the camera
 

@@ -207,6 +207,9 @@ std::shared_ptr<Mesh> MeshFactory::Medal(const MedalShape& s) {
     auto far = std::make_shared<Mesh>("MedalFar");
     Builder fb(*far);
     fb.Cylinder(R, -yTop, yTop, std::max(6, s.farSegments), SideUv::Planar);
+    auto coarsest = std::make_shared<Mesh>("MedalShadow");
+    Builder(*coarsest).Cylinder(R, -yTop, yTop, std::max(3, s.shadowSegments), SideUv::Planar);
+    far->lowDetail = Finish(coarsest);
     mesh->lowDetail = Finish(far);
     mesh->lowDetailDistance = s.lowDetailDistance;
     return Finish(mesh);

@@ -17,6 +17,10 @@ struct MedalShape {
     // distance.
     int segments = 20;
     int farSegments = 12;
+    // Sides of the coarsest medal, which casts the shadows while the shadow map is halved: in a
+    // map of half the texels a medal's shadow is a soft patch a few texels across, whose corners
+    // nobody sees, while the triangles still cost their setup.
+    int shadowSegments = 6;
     // Metres from the camera beyond which the far mesh is drawn: the front of the table as the
     // table camera sees it, where the rim is big enough on screen to be seen.
     float lowDetailDistance = 1.5f;
@@ -45,7 +49,8 @@ class MeshFactory {
 public:
     // Cylinder with a raised rim on both faces; the faces carry planar UVs over the unit square so
     // a face design maps once onto each side (the rim reads the design's outer band). Comes with
-    // a flat, coarser `lowDetail` mesh for distant medals.
+    // a flat, coarser `lowDetail` mesh for distant medals, which in turn has a coarsest one for
+    // cheap shadows.
     static std::shared_ptr<Mesh> Medal(const MedalShape& shape);
     // Plain closed cylinder along +y.
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments);

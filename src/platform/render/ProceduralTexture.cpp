@@ -149,4 +149,35 @@ Bitmap ProceduralTexture::MedalIcon(int size) {
     return bmp;
 }
 
+Bitmap ProceduralTexture::LitButton(int width, int height) {
+    constexpr float kBezelFrom = 0.8f;  // of the dome's half height: the bezel starts here
+    Bitmap bmp;
+    bmp.Resize(width, height, 4);
+    // Lengths in button heights from the centre; a pill's straight middle stretches across.
+    const float h = static_cast<float>(std::max(height, 1));
+    const float straight = std::max(0.0f, static_cast<float>(width - height)) * 0.5f / h;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float qx = (static_cast<float>(x) + 0.5f - static_cast<float>(width) * 0.5f) / h;
+            const float dy = 0.5f - (static_cast<float>(y) + 0.5f) / h;  // rows run top to bottom
+            const float dx = std::copysign(std::max(std::fabs(qx) - straight, 0.0f), qx);
+            const float d = std::sqrt(dx * dx + dy * dy) * 2.0f;  // 1 at the edge
+            float shade;
+            if (d > kBezelFrom) {
+                shade = 0.45f + 0.5f * std::clamp(dy * 2.0f + 0.5f, 0.0f, 1.0f);
+            } else {
+                const float dome = 0.62f + 0.38f * (1.0f - d / kBezelFrom);
+                const float hx = dx + 0.16f, hy = dy - 0.18f;
+                const float highlight = std::exp(-(hx * hx * 40.0f + hy * hy * 90.0f));
+                const float edge = std::exp(-std::pow((d - kBezelFrom) * 30.0f, 2.0f)) * 0.5f;
+                shade = dome * (1.0f - edge) + highlight;
+            }
+            std::uint8_t* px = &bmp.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            px[0] = px[1] = px[2] = Byte(shade);
+            px[3] = Byte(std::clamp((1.0f - d) / 0.02f + 0.5f, 0.0f, 1.0f));
+        }
+    }
+    return bmp;
+}
+
 }  // namespace medal

@@ -20,6 +20,10 @@ public:
     // A medal seen face on, for UI images: a white face inside a grey rim with a groove between,
     // clear outside its soft edge, so an image's colour tints it.
     static Bitmap MedalIcon(int size);
+    // A lit arcade button seen face on, `width` x `height` pixels (round when square, a pill
+    // when wider): a chrome bezel lit from above round a dome lit from inside, with a window's
+    // highlight. Grey, so an image's colour is the colour it glows in; clear outside its edge.
+    static Bitmap LitButton(int width, int height);
 };
 
 }  // namespace medal

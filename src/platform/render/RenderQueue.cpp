@@ -91,8 +91,8 @@ void RenderQueue::BuildForView(const Mat4& viewProjection, const Vec3& eye, std:
     Finish();
 }
 
-void RenderQueue::BuildForShadow(const Mat4& lightViewProjection,
-                                 const std::vector<const MeshRenderer*>& renderers) {
+void RenderQueue::BuildForShadow(const Mat4& lightViewProjection, const std::vector<const MeshRenderer*>& renderers,
+                                 bool coarsest) {
     Begin();
     const Frustum frustum(lightViewProjection);
     for (const MeshRenderer* r : renderers) {
@@ -101,6 +101,7 @@ void RenderQueue::BuildForShadow(const Mat4& lightViewProjection,
         const Vec3 centre = Vec3(model * Vec4(r->mesh->boundsCentre(), 1.0f));
         if (!frustum.Touches(centre, r->mesh->boundsRadius() * LargestScale(model))) continue;
         const Mesh* mesh = r->mesh->lowDetail ? r->mesh->lowDetail.get() : r->mesh.get();
+        while (coarsest && mesh->lowDetail) mesh = mesh->lowDetail.get();
         Add(*mesh, nullptr, model, 0.0f);
     }
     Finish();

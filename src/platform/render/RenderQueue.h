@@ -32,9 +32,10 @@ public:
     // Renderers on layers outside `layerMask` are left out.
     void BuildForView(const Mat4& viewProjection, const Vec3& eye, std::uint32_t layerMask,
                       const std::vector<const MeshRenderer*>& renderers);
-    // Shadow casters of opaque materials, always with their cheapest mesh; no materials.
-    void BuildForShadow(const Mat4& lightViewProjection,
-                        const std::vector<const MeshRenderer*>& renderers);
+    // Shadow casters of opaque materials, with their low-detail mesh, or with the last of the
+    // low-detail chain when `coarsest` (a halved shadow map); no materials.
+    void BuildForShadow(const Mat4& lightViewProjection, const std::vector<const MeshRenderer*>& renderers,
+                        bool coarsest = false);
 
     const std::vector<const DrawBatch*>& opaque() const { return opaque_; }
     const std::vector<const DrawBatch*>& blended() const { return blended_; }

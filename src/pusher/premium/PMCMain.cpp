@@ -21,6 +21,7 @@
 #include "pusher/PusherMain.h"
 #include "pusher/StandInChance.h"
 #include "pusher/premium/PMCTrigger.h"
+#include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
 

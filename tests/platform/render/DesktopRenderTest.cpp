@@ -264,6 +264,12 @@ TEST(DesktopRender, LateFramesShrinkTheSceneButNotTheScreen) {
     EXPECT_EQ(shot.width, 360);
     EXPECT_EQ(shot.height, 640);
     EXPECT_GT(shot.At({70.0f, 1210.0f}).g, 0.9f) << "the interface is drawn at full size over the scaled scene";
+    // The half-size scene, finished at its own size, is scaled up over the whole picture.
+    for (const Vec2 at : {Vec2(700.0f, 20.0f), Vec2(360.0f, 640.0f), Vec2(20.0f, 20.0f)}) {
+        const auto c = shot.At(at);
+        EXPECT_GT(c.r, 0.2f) << at.x << ", " << at.y;
+        EXPECT_LT(c.g, 0.05f) << at.x << ", " << at.y;
+    }
     std::filesystem::remove(path);
 
     const FrameTimes* times = backend->frameTimes();

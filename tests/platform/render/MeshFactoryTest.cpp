@@ -35,6 +35,7 @@ PocketRingShape TestRing() {
 const MeshCase kMeshes[] = {
     {"Medal", [] { return MeshFactory::Medal(TestMedal()); }, true},
     {"MedalFar", [] { return std::const_pointer_cast<Mesh>(MeshFactory::Medal(TestMedal())->lowDetail); }, true},
+    {"MedalShadow", [] { return std::const_pointer_cast<Mesh>(MeshFactory::Medal(TestMedal())->lowDetail->lowDetail); }, true},
     {"Cylinder", [] { return MeshFactory::Cylinder(0.1f, 0.3f, 12); }, true},
     {"Sphere", [] { return MeshFactory::Sphere(0.5f, 8, 12); }, true},
     {"Box", [] { return MeshFactory::Box({1.0f, 2.0f, 3.0f}); }, true},
@@ -116,6 +117,13 @@ TEST(MedalMesh, RimStandsAboveTheRecessedFaceAndTheFarMeshIsCheaper) {
     EXPECT_EQ(medal->triangleCount(), static_cast<std::size_t>(12 * shape.segments));
     EXPECT_LE(medal->lowDetail->triangleCount() * 4, medal->triangleCount());
     EXPECT_FLOAT_EQ(medal->lowDetailDistance, shape.lowDetailDistance);
+    // The shadows' medal: the end of the chain, cheaper again and as wide and thick.
+    const Mesh* shadow = medal->lowDetail->lowDetail.get();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->lowDetail, nullptr);
+    EXPECT_EQ(shadow->triangleCount(), static_cast<std::size_t>(4 * shape.shadowSegments));
+    EXPECT_LE(shadow->triangleCount() * 2, medal->lowDetail->triangleCount());
+    EXPECT_NEAR(shadow->boundsRadius(), medal->lowDetail->boundsRadius(), 1e-6f);
     float centreTop = -1.0f, rimTop = -1.0f;
     for (const MeshVertex& v : medal->vertices) {
         const float r = std::hypot(v.position.x, v.position.z);

@@ -53,3 +53,36 @@ TEST(Rainbow, RunsThroughEveryHueOnce) {
 
 }  // namespace
 }  // namespace medal
+
+namespace medal {
+namespace {
+
+const std::uint8_t* Pixel(const Bitmap& b, int x, int y) { return &b.pixels[(static_cast<std::size_t>(y) * b.width + x) * 4]; }
+
+class LitButtons : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(LitButtons, AreGreyDomesInsideAChromeBezelLitFromAboveAndClearOutside) {
+    const auto [w, h] = GetParam();
+    const Bitmap b = ProceduralTexture::LitButton(w, h);
+    ASSERT_EQ(b.width, w);
+    ASSERT_EQ(b.height, h);
+    ASSERT_EQ(b.channels, 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = Pixel(b, x, y);
+            ASSERT_TRUE(p[0] == p[1] && p[1] == p[2]) << "grey, so the image's colour is its glow";
+        }
+    }
+    EXPECT_EQ(Pixel(b, 0, 0)[3], 0) << "the corners are clear";
+    EXPECT_EQ(Pixel(b, w - 1, h - 1)[3], 0);
+    EXPECT_EQ(Pixel(b, w / 2, h / 2)[3], 255);
+    // Across the middle of a pill the dome runs on: as opaque near its ends as at its centre.
+    EXPECT_EQ(Pixel(b, w / 2 - (w - h) / 2, h / 2)[3], 255);
+    // The bezel's top catches the hall's light; its bottom is in shade.
+    EXPECT_GT(Pixel(b, w / 2, 2)[0], Pixel(b, w / 2, h - 3)[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LitButtons, ::testing::Values(std::pair{128, 128}, std::pair{178, 64}));
+
+}  // namespace
+}  // namespace medal

@@ -110,6 +110,22 @@ TEST_F(QueueFixture, ShadowCastersAreOpaqueUseTheCheapMeshAndIgnoreMaterials) {
     EXPECT_EQ(q.opaque()[0]->mesh, medal->lowDetail.get());
     EXPECT_EQ(q.opaque()[0]->material, nullptr);
     EXPECT_EQ(q.opaque()[0]->instances.size(), 2u);
+    // A halved shadow map takes the end of the chain; a box with no stand-in keeps its own mesh.
+    auto box = MeshFactory::Box({0.1f, 0.1f, 0.1f});
+    Add({0.4f, 0.0f, 0.0f}, gold, box);
+    q.BuildForShadow(light, {renderers.begin(), renderers.end()}, true);
+    ASSERT_EQ(q.opaque().size(), 2u);
+    for (const DrawBatch* b : q.opaque()) {
+        EXPECT_TRUE(b->mesh == medal->lowDetail->lowDetail.get() || b->mesh == box.get()) << b->mesh->name;
+        EXPECT_EQ(b->instances.size(), b->mesh == box.get() ? 1u : 2u);
+    }
+}
+
+TEST_F(QueueFixture, CamerasNeverDrawTheShadowsCoarsestMedal) {
+    Add({0.0f, 0.0f, 30.0f}, gold);  // far beyond the low-detail distance
+    const RenderQueue q = View();
+    ASSERT_EQ(q.opaque().size(), 1u);
+    EXPECT_EQ(q.opaque()[0]->mesh, medal->lowDetail.get());
 }
 
 TEST_F(QueueFixture, RenderWorldGathersOnlyLiveComponentsAndOrdersCamerasByDepth) {
