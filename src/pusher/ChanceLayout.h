@@ -71,7 +71,11 @@ struct ChanceScreenLayout {
     Vec2 feverTotalPosition{-250.0f, 150.0f};
     Vec2 feverRoundPosition{-250.0f, 70.0f};
     Vec2 resultSize{520.0f, 520.0f};
-    Vec2 sjpcStepPosition{-14.0f, -70.0f};  // from the top-right corner, under the clun lamps
+    // The SJPC step display, over the clun while a step is collected.
+    Vec2 sjpcStepPosition{0.0f, 330.0f};
+    Vec2 sjpcStepSize{560.0f, 330.0f};
+    float sjpcStepGap = 130.0f;   // between two step images' centres
+    Vec2 sjpcStepImageSize{100.0f, 100.0f};
 };
 
 inline constexpr ClunLayout kClunLayout{};

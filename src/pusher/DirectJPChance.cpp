@@ -11,7 +11,7 @@
 #include "pusher/CameraController.h"
 #include "core/ChanceMessage.h"
 #include "pusher/PusherMain.h"
-#include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "pusher/premium/PMJPCMain.h"
 
@@ -112,9 +112,10 @@ Routine<> DirectJPChance::GotoJackpotChance() {
         case JPC_Type::SJPC: {
             pusherMain->cameraController->CameraMove(Cam::SJPChance_Out);
             ChanceMessage::I()->ShowMessage(Msg::SJPChance);
-            SJPCMain* chance = pusherMain->sjpcMain;
             AchievementManager::I()->GetAchievement(Achievement::ダイレクトSJPC);
-            chance->StartRoutine(chance->LotteryStart());
+            ++pusherMain->tally.sjpFromTicket;
+            SJPCMain& sjpc = *pusherMain->sjpcMain;
+            sjpc.StartRoutine(sjpc.LotteryStart());
             break;
         }
         case JPC_Type::PMJPC: {

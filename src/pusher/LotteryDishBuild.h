@@ -9,10 +9,12 @@
 #include "platform/Layers.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/lottery/TurningDish.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConvexCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -22,7 +24,7 @@
 
 namespace medal {
 
-// The parts the table's turning dishes (the clun, the jackpot ring) build alike from their layout:
+// The parts the table's turning dishes (the clun, the jackpot rings) build alike from their layout:
 // any layout with the dish's fields (ring radii, pocket share and depth, walls, fence, ball) will do.
 
 template <typename DishLayout>
@@ -138,6 +140,39 @@ BuiltBall BuildLotteryBall(Scene& scene, const char* name, const DishLayout& L) 
     rescue.floorY = L.lostBelow;
     rescue.rescueAfter = L.rescueAfter;
     return {body, rescue};
+}
+
+// Pocket k of a dish's ring lies on this unit radial, at the angle k x 360 / pockets.
+inline Vec3 PocketRadial(int pockets, int k) {
+    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
+    return {std::cos(angle), 0.0f, std::sin(angle)};
+}
+
+// Where over pocket k its label hangs, `lift` above the ring's floor, in the dish's axes.
+template <typename DishLayout>
+Vec3 PocketLabelOffset(const DishLayout& L, int pockets, int k, float lift) {
+    return PocketRadial(pockets, k) * ((L.ringInner + L.ringOuter) * 0.5f) + Vec3(0.0f, -L.bowlDepth + lift, 0.0f);
+}
+
+// A close cube in pocket k, inactive until its weekday: it fills the pocket flat to the lands'
+// ridges, so a ball rolls on over it.
+template <typename DishLayout>
+GameObject& BuildClosedPocket(Scene& scene, GameObject& dish, const std::string& name, const DishLayout& L, int pockets, int k,
+                              const std::shared_ptr<Material>& look) {
+    constexpr float kTwoPi = 6.2831855f;
+    const Vec3 radial = PocketRadial(pockets, k);
+    const Vec3 at = radial * ((L.ringInner + L.ringOuter) * 0.5f) + Vec3(0.0f, -L.bowlDepth - L.pocketDepth * 0.5f, 0.0f);
+    GameObject& cube = scene.CreateObject(name, &dish.transform());
+    cube.transform().localPosition = at;
+    ConvexCollider& fill = cube.AddComponent<ConvexCollider>();
+    fill.points = ClosedPocketHull(DishRingShape(L, pockets), -L.bowlDepth, k, at);
+    fill.friction = L.friction;
+    GameObject& drawn = scene.CreateObject("Cube", &cube.transform());
+    drawn.transform().localRotation = AngleAxis(-std::atan2(radial.z, radial.x) * kRadToDeg, {0.0f, 1.0f, 0.0f});
+    drawn.AddComponent<MeshRenderer>(
+        MeshFactory::Box({L.ringOuter - L.ringInner, L.pocketDepth + L.landRidge, kTwoPi / static_cast<float>(pockets) * L.ringInner}), look);
+    cube.SetActive(false);
+    return cube;
 }
 
 }  // namespace medal

@@ -28,6 +28,7 @@
 #include "pusher/PusherGameRewardAd.h"
 #include "pusher/PusherLayout.h"
 #include "pusher/PusherMain.h"
+#include "pusher/SJPCStep.h"
 #include "pusher/jackpot/BingoChance.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "pusher/jackpot/JPCTrigger.h"
@@ -119,8 +120,37 @@ void PusherAutoplayer::CaptureMoments(const PusherMain& main) {
     if (Arrived(words.valueText)) CaptureOnce("jackpot");
 }
 
+void PusherAutoplayer::CaptureViews() {
+    using Cam = CameraController::CameraPositionType;
+    // The super jackpot chance, seconds after the camera arrives: the rings turning before the
+    // ball, then the ball on the inner ring.
+    struct ViewShot {
+        Cam view;
+        const char* name;
+        double after;
+    };
+    static constexpr ViewShot kShots[] = {{Cam::SJPChance_Out, "sjpc-out", 6.0}, {Cam::SJPChance_In, "sjpc-in", 2.2}};
+    const PusherMain* main = Director();
+    if (!capture || !main || !main->cameraController) return;
+    const Cam now = main->cameraController->currentPosType;
+    if (now != view_) {
+        view_ = now;
+        viewSince_ = Time::time();
+    }
+    for (const ViewShot& shot : kShots) {
+        if (shot.view == now && Time::time() - viewSince_ >= shot.after) CaptureOnce(shot.name);
+    }
+    // The clun's SJPC step display, once its words about the step have fully arrived.
+    const SJPCStep* steps = main->clunChance ? main->clunChance->sJPCStep : nullptr;
+    if (!steps || steps->canvasGroup->alpha < 0.99f) return;
+    const auto said = [](const TextEffect& words) { return words.gameObject().activeSelf() && !words.isPlaying(); };
+    if (said(*steps->stepText)) CaptureOnce("sjpc-step");
+    if (said(*steps->stepMaxText)) CaptureOnce("sjpc-step-max");
+}
+
 void PusherAutoplayer::Frame() {
     if (const PusherMain* main = Director()) CaptureMoments(*main);
+    CaptureViews();
     if (const ObjectPooling* pool = ObjectPooling::I()) {
         long long active = 0;
         for (const Rigidbody* medal : pool->medalObjList) active += medal->gameObject().activeSelf();
@@ -309,6 +339,12 @@ void PusherAutoplayer::ReportEvents(const TableTally& tally, nlohmann::json& rep
     for (std::size_t k = 0; k < tally.pmcPockets.size(); ++k) holes[kPremiumHoles[k]] = tally.pmcPockets[k];
     report["premium_chances"] = tally.premiumChances;
     report["pmc_pockets"] = holes;
+    report["sjp_chances"] = {{"clun", tally.sjpFromClun}, {"premium", tally.sjpFromPremium}, {"ticket", tally.sjpFromTicket},
+                             {"total", tally.sjpStarted}};
+    report["sjp_multipliers"] = {{"X1", tally.sjpMultipliers[0]}, {"X2", tally.sjpMultipliers[1]}, {"X3", tally.sjpMultipliers[2]},
+                                 {"X4", tally.sjpMultipliers[3]}};
+    report["sjp_outcomes"] = {{"super_jp", tally.sjpOutcomes[0]}, {"win_100", tally.sjpOutcomes[1]}, {"win_200", tally.sjpOutcomes[2]},
+                              {"win_300", tally.sjpOutcomes[3]}};
     static constexpr const char* kPremiumJackpotPockets[] = {"JP", "PLUS2", "10", "50", "100"};
     nlohmann::json pmjpPockets = nlohmann::json::object();
     for (std::size_t k = 0; k < tally.pmjpPockets.size(); ++k) pmjpPockets[kPremiumJackpotPockets[k]] = tally.pmjpPockets[k];

@@ -4,6 +4,7 @@
 #include "core/Autoplayer.h"
 #include "platform/Math.h"
 #include "platform/ui/FingerTap.h"
+#include "pusher/CameraController.h"
 #include "pusher/jackpot/PayoutWatch.h"
 
 namespace medal {
@@ -30,6 +31,9 @@ private:
     void PlayTable();
     void CaptureMoments(const PusherMain& main);
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
+    // In a run that writes screenshots: the super jackpot chance's viewpoints and the SJPC step
+    // display, each once.
+    void CaptureViews();
 
     Step step_ = Step::WaitForTable;
     FingerTap finger_;
@@ -44,6 +48,8 @@ private:
     int topups_ = 0;
     std::mt19937 random_;
     PayoutWatch payoutWatch_;
+    CameraController::CameraPositionType view_ = CameraController::CameraPositionType::Pusher;
+    double viewSince_ = 0.0;
 };
 
 }  // namespace medal

@@ -37,11 +37,11 @@
 #include "pusher/SJPCStep.h"
 #include "pusher/SlotMain.h"
 #include "pusher/SlotStock.h"
-#include "pusher/StandInChance.h"
 #include "pusher/TreasureChance.h"
 #include "pusher/jackpot/JackpotScene.h"
 #include "pusher/premium/PremiumJackpotScene.h"
 #include "pusher/premium/PremiumScene.h"
+#include "pusher/premium/SuperJackpotScene.h"
 #include "pusher/RewardOfferScene.h"
 
 namespace medal {
@@ -326,6 +326,37 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
     return pocket;
 }
 
+// The step-up display of the SJPC steps: hidden until a step is collected.
+SJPCStep& BuildSJPCStep(Scene& scene, GameObject& canvas, const TableChanceRefs& r, ClunChance& clun, const ChanceArt& art) {
+    const ChanceScreenLayout& S = kChanceScreen;
+    GameObject& steps = UiFactory::CreateRect(canvas, "SJPCStep", UiRectSpec::At(S.sjpcStepPosition, S.sjpcStepSize)).gameObject();
+    SJPCStep& sjpc = steps.AddComponent<SJPCStep>();
+    sjpc.pusherMain = &r.main;
+    sjpc.clunChance = &clun;
+    CanvasGroup& group = steps.AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    sjpc.canvasGroup = &group;
+    Picture(steps, "Back", UiRectSpec::Fill(), kPanel);
+    Text& title = Words(steps, "Label", UiRectSpec::At({0.0f, 120.0f}, {520.0f, 60.0f}), "SJPC STEP", 44.0f, kWhite);
+    title.look = Look(FontManager::SamarinType::SuperJP);
+    for (int k = 0; k < SJPCStep::STEPS; ++k) {
+        const float x = S.sjpcStepGap * static_cast<float>(k - 1);
+        sjpc.stepImages[static_cast<std::size_t>(k)] =
+            &Picture(steps, "Step" + std::to_string(k), UiRectSpec::At({x, 20.0f}, S.sjpcStepImageSize), kWhite, Whole(art.lamp));
+        GameObject& sparks = scene.CreateObject("SJPCStepEffect" + std::to_string(k));
+        sparks.transform().localPosition = kClunLayout.centre + Vec3(0.25f * static_cast<float>(k - 1), 0.35f, 0.0f);
+        ParticleEmitter& emitter = sparks.AddComponent<ParticleEmitter>();
+        emitter.settings = ParticleEmitter::Sparks();
+        sjpc.stepEffects[static_cast<std::size_t>(k)] = &emitter;
+    }
+    sjpc.stepText = &Effect(Words(steps, "StepText", UiRectSpec::At({0.0f, -105.0f}, {540.0f, 70.0f}), "", 44.0f, kGold),
+                            TextEffectKind::Rise);
+    Text& max = Words(steps, "StepMaxText", UiRectSpec::At({0.0f, -105.0f}, {540.0f, 70.0f}), "STEP MAX", 60.0f, kGold);
+    max.look = Look(FontManager::SamarinType::SuperJP);
+    sjpc.stepMaxText = &Effect(max, TextEffectKind::Pop);
+    return sjpc;
+}
+
 ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r, const ChanceArt& art) {
     const ClunLayout& C = kClunLayout;
     // The dish and its fence, in the physics world only while a clun chance plays.
@@ -354,18 +385,7 @@ ClunChance& BuildClun(Scene& scene, GameObject& canvas, const TableChanceRefs& r
     Text& banner = Words(canvas, "WinupText", UiRectSpec::At({0.0f, -400.0f}, {700.0f, 300.0f}), "", 110.0f, kWhite);
     clun.winupText = &Effect(banner, TextEffectKind::Pop);
 
-    GameObject& steps = UiFactory::CreateRect(canvas, "SJPCStep", UiRectSpec::Pinned({1.0f, 1.0f}, kChanceScreen.sjpcStepPosition,
-                                              {120.0f, 44.0f})).gameObject();
-    SJPCStep& sjpc = steps.AddComponent<SJPCStep>();
-    sjpc.pusherMain = &r.main;
-    sjpc.clunChance = &clun;
-    Words(steps, "Label", UiRectSpec::Pinned({0.5f, 1.0f}, {0.0f, 0.0f}, {120.0f, 20.0f}), "SJPC", 18.0f, {1.0f, 1.0f, 1.0f, 0.6f});
-    for (int k = 0; k < 3; ++k) {
-        sjpc.stepImages[static_cast<std::size_t>(k)] = &Picture(
-            steps, "Step" + std::to_string(k), UiRectSpec::At({30.0f * static_cast<float>(k - 1), -10.0f}, {22.0f, 22.0f}), kWhite,
-            Whole(art.lamp));
-    }
-    clun.sJPCStep = &sjpc;
+    clun.sJPCStep = &BuildSJPCStep(scene, canvas, r, clun, art);
     return clun;
 }
 
@@ -390,9 +410,7 @@ void BuildTableChances(Scene& scene, const TableChanceRefs& r) {
     BuildPremiumChance(scene, canvas, r);
     BuildPremiumJackpotChance(scene, canvas, r);
     BuildRewardOffer(scene, r.screenRoot);
-    GameObject& standIns = scene.CreateObject("StandInChances");
-    main.sjpcMain = &standIns.AddComponent<SJPCMain>();
-    main.sjpcMain->pusherMain = &main;
+    BuildSuperJackpot(scene, canvas, r);
 }
 
 }  // namespace medal

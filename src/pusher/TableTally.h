@@ -22,7 +22,6 @@ struct TableTally {
     long long directTickets = 0;       // tickets redeemed
     long long premiumChances = 0;
     std::array<long long, 6> pmcPockets{};  // holes taken, by PMCMain::Odds
-    long long standInChances = 0;      // jackpot chances that end at once, until they are built
     // The premium jackpot chance: chances, shots used (medal pockets) and pocket entries that
     // counted, by kind (JP, PLUS2, 10, 50, 100).
     long long pmjpChances = 0;
@@ -38,6 +37,14 @@ struct TableTally {
     std::array<long long, 6> jpcOutcomes{};
     std::array<long long, 6> jackpotsWon{};
     std::array<long long, 6> jackpotValues{};
+    // The super jackpot chance: chances by where they came from, outer pockets taken (X1 to X4),
+    // and the inner outcomes (super jackpot, 100, 200, 300).
+    long long sjpStarted = 0;
+    long long sjpFromClun = 0;
+    long long sjpFromPremium = 0;
+    long long sjpFromTicket = 0;
+    std::array<long long, 4> sjpMultipliers{};
+    std::array<long long, 4> sjpOutcomes{};
     long long bingoLines = 0;
     std::array<long long, 20> bingoSquares{};  // bingo balls by the square of their pocket
     std::array<long long, 3> orvelLevels{};

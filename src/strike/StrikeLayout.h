@@ -53,8 +53,11 @@ struct StrikeLayout {
 
     float bumperRadius = 0.04f;
     float bumperHeight = 0.04f;
+    // The lower three stand a little above the turntable's reach and the outer two wide of it:
+    // a ball the turntable throws up meets them and is sent on towards the cups, instead of
+    // being caught between them and the paddles for minutes.
     std::array<Vec3, 7> bumpersAt{Vec3{-0.14f, 0.0f, 0.16f}, Vec3{0.14f, 0.0f, 0.16f}, Vec3{0.0f, 0.0f, 0.30f},
-                                  Vec3{-0.075f, 0.0f, -0.19f}, Vec3{0.075f, 0.0f, -0.19f}, Vec3{0.0f, 0.0f, -0.09f},
+                                  Vec3{-0.12f, 0.0f, -0.13f}, Vec3{0.12f, 0.0f, -0.13f}, Vec3{0.0f, 0.0f, -0.03f},
                                   Vec3{-0.21f, 0.0f, 0.36f}};
 
     // The funnel over the foot, and the out lanes beside it.
@@ -97,13 +100,14 @@ struct StrikeLayout {
     Vec3 clunCameraEuler{50.0f, 0.0f, 0.0f};
     Vec3 lightEuler{55.0f, 20.0f, 0.0f};
 
-    // What each dish's pockets pay, round the dish. Set from the measured return: the blue dish
-    // gives three extra balls where it gave the bumper win-up and the 10 win.
+    // What each dish's pockets pay, round the dish. Set from the measured return: each dish has
+    // its own bonus three times, the win pocket that pays 25 three times and the block recover;
+    // the red dish has the bumper win-up, the blue dish one extra ball.
     std::array<std::array<ClunOdds, kStrikePockets>, 2> pocketOdds{{
-        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
+        {ClunOdds::RedBonus, ClunOdds::WIN50, ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockWinUP,
          ClunOdds::WIN50, ClunOdds::RedBonus, ClunOdds::BlockRecover},
-        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::BallPlus,
-         ClunOdds::WIN50, ClunOdds::BlueBonus, ClunOdds::BallPlus},
+        {ClunOdds::BlueBonus, ClunOdds::WIN50, ClunOdds::BallPlus, ClunOdds::BlueBonus, ClunOdds::WIN50,
+         ClunOdds::WIN50, ClunOdds::BlueBonus, ClunOdds::BlockRecover},
     }};
 };
 

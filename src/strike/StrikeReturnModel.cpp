@@ -1,6 +1,7 @@
 #include "strike/StrikeReturnModel.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "strike/StrikeMain.h"
 
@@ -20,11 +21,41 @@ StrikeReturnModel::StrikeReturnModel(const std::vector<StrikeSegment>& segments,
             (s.fromLaunch ? openLaunch_ : openRolling_).push_back(s);
         }
     }
+    SetPockets(pocketHits);
+}
+
+StrikeReturnModel::StrikeReturnModel(const PocketCounts& pocketHits, const PocketKinds& kinds) : kinds_(kinds) {
+    SetPockets(pocketHits);
+}
+
+void StrikeReturnModel::SetPockets(const PocketCounts& pocketHits) {
+    pocketHits_ = pocketHits;
     for (std::size_t dish = 0; dish < 2; ++dish) {
         std::vector<double> weights(pocketHits[dish].begin(), pocketHits[dish].end());
         pocketsMeasured_[dish] = std::any_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; });
         if (pocketsMeasured_[dish]) pockets_[dish] = std::discrete_distribution<int>(weights.begin(), weights.end());
     }
+}
+
+StrikeReturnModel StrikeReturnModel::Resampled(std::mt19937_64& rng) const {
+    PocketCounts pockets{};
+    for (std::size_t dish = 0; dish < 2; ++dish) {
+        if (!pocketsMeasured_[dish]) continue;
+        std::discrete_distribution<int> pocket = pockets_[dish];
+        const long long drops = std::accumulate(pocketHits_[dish].begin(), pocketHits_[dish].end(), 0LL);
+        for (long long i = 0; i < drops; ++i) ++pockets[dish][static_cast<std::size_t>(pocket(rng))];
+    }
+    StrikeReturnModel again(pockets, kinds_);
+    const auto redraw = [&rng](const std::vector<StrikeSegment>& from, std::vector<StrikeSegment>& to) {
+        if (from.empty()) return;
+        std::uniform_int_distribution<std::size_t> pick(0, from.size() - 1);
+        to.resize(from.size());
+        for (StrikeSegment& s : to) s = from[pick(rng)];
+    };
+    redraw(shut_, again.shut_);
+    redraw(openLaunch_, again.openLaunch_);
+    redraw(openRolling_, again.openRolling_);
+    return again;
 }
 
 bool StrikeReturnModel::complete() const {

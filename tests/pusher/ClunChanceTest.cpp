@@ -14,7 +14,9 @@
 #include "pusher/ClunChance.h"
 #include "pusher/ClunTrigger.h"
 #include "pusher/FeverMode.h"
-#include "pusher/StandInChance.h"
+#include "platform/ui/TextEffect.h"
+#include "pusher/SJPCStep.h"
+#include "pusher/premium/SJPCMain.h"
 
 namespace medal {
 namespace {
@@ -153,11 +155,15 @@ TEST_F(Clun, TheThirdSJPCStepReopensThePocketsAndLeadsIntoTheSuperJackpotChance)
     pusher.clunClosePockets = {false, true, true, true, false, true, true, true};
     OpenClunChance();
     BallInto(PocketOf(Odds::_SJPC));
-    ASSERT_TRUE(WaitForTable());
+    ASSERT_TRUE(table.StepUntil([&] { return table.main().tally.sjpFromClun == 1; }, 30.0f));
     EXPECT_EQ(pusher.sjpStep, 0);
     EXPECT_EQ(pusher.clunClosePockets, (std::array<bool, 8>{}));
-    EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 1);
     EXPECT_EQ(pusher.medalPayout, 0);
+    // The super jackpot chance holds the table now: the clun's ball is put away, the flags stay.
+    table.StepSeconds(3.0f);
+    EXPECT_FALSE(clun.ballBody->gameObject().activeSelf());
+    EXPECT_TRUE(table.main().lotteryFlag);
+    EXPECT_TRUE(table.Get<SJPCMain>().lotteryFlag);
 }
 
 TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
@@ -170,9 +176,29 @@ TEST_F(Clun, TheFirstTwoSJPCStepsPayFiftyAndSeventyFive) {
         ASSERT_TRUE(WaitForTable());
         // Owed, or already poured by the hopper once the camera was back.
         EXPECT_EQ(ledger.medalsPaid + pusher.medalPayout - owedBefore, prize);
+        // The display said how many steps are still to go, and has gone again.
+        const SJPCStep& steps = table.Get<SJPCStep>();
+        EXPECT_EQ(steps.stepText->gameObject().GetComponent<Text>()->str(), prize == 50 ? "SJPCまであと2ステップ" : "SJPCまであと1ステップ");
+        EXPECT_EQ(steps.transform().localScale, Vec3(0.0f));
     }
     EXPECT_EQ(pusher.sjpStep, 2);
-    EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 0);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
+}
+
+TEST_F(Clun, AnSJPCStepInAFeverCountsItsBonusIntoTheFeverAndKeepsIt) {
+    PusherData& pusher = table.pusherData();
+    pusher.feverFlag = true;
+    pusher.feverRound = 1;
+    pusher.feverWinMedal = 300;
+    pusher.sjpStep = 1;
+    OpenClunChance();
+    BallInto(PocketOf(Odds::_SJPC));
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_TRUE(pusher.feverFlag);
+    EXPECT_EQ(pusher.feverRound, 2);
+    EXPECT_EQ(pusher.feverWinMedal, 375);
+    EXPECT_EQ(pusher.sjpStep, 2);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
 }
 
 TEST_F(Clun, ABallThatStaysOutOfThePocketsIsDroppedAgain) {

@@ -342,7 +342,10 @@ TEST_F(JackpotTable, TicketsKeepTheirOrderAcrossARestart) {
     Restart();
     EXPECT_EQ(pusher().directJPC_List, (std::vector<int>{1, 0, 2}));
     pusher().medalPayout = 0;
-    ASSERT_TRUE(table->StepUntil([&] { return table->main().tally.jpcStarted == 1; }, 30.0f));
+    pusher().superJP = 0;  // the super jackpot chance goes first; an empty pool keeps any pour short
+    ASSERT_TRUE(table->StepUntil([&] { return table->main().tally.sjpFromTicket == 1; }, 30.0f));
+    EXPECT_EQ(table->main().tally.jpcStarted, 0);
+    ASSERT_TRUE(table->StepUntil([&] { return table->main().tally.jpcStarted == 1; }, 600.0f));
     EXPECT_EQ(pusher().directJPC_List, (std::vector<int>{2}));
 }
 

@@ -12,7 +12,7 @@
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
 #include "pusher/PMCGauge.h"
-#include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/premium/PMCMain.h"
 #include "pusher/premium/PMCTrigger.h"
 #include "pusher/premium/PMJPCMain.h"
@@ -91,7 +91,8 @@ TEST_P(PremiumMedalHole, PaysItsMedalsFiresOnceAndReopensForTheNextChance) {
     BallInto(HoleOf(Odds::SJPC));
     EXPECT_EQ(table.pusherData().medalPayout, GetParam().medals);
     ASSERT_TRUE(WaitForTable());
-    EXPECT_EQ(table.main().tally.standInChances, 0);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
+    EXPECT_EQ(table.main().tally.pmjpChances, 0);
     EXPECT_TRUE(hole.pocketCollider->enabled());
     EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
 }
@@ -131,12 +132,12 @@ TEST_F(Premium, AJackpotHoleHandsTheTableToItsChanceAndALiveBallCannotEndIt) {
         // The jackpot chance now owns the director's flags; the premium chance must not clear them.
         BallInto(HoleOf(Odds::_50));
         EXPECT_EQ(table.pusherData().medalPayout, 0);
-        ASSERT_TRUE(WaitForTable(300.0f));  // the premium jackpot chance plays all its shots
+        ASSERT_TRUE(WaitForTable(600.0f));
         table.pusherData().feverFlag = false;
         table.StepSeconds(2.0f);
         EXPECT_FALSE(pmc.ballBody->gameObject().activeSelf());
     }
-    EXPECT_EQ(table.Get<SJPCMain>().lotteryStarts, 1);
+    EXPECT_EQ(table.main().tally.sjpFromPremium, 1);
     EXPECT_EQ(table.main().tally.pmjpChances, 1);
 }
 
@@ -181,8 +182,10 @@ TEST_F(Premium, OnTheRockingPlatesEveryBallFindsAHoleOfItsOwnAndBothPlatesAreRea
     constexpr int kChances = 12;
     for (int i = 0; i < kChances; ++i) {
         table.pusherData().clunStep = 0;
+        // A super jackpot chance that a hole leads into may win: an empty pool keeps its pour short.
+        table.pusherData().superJP = 0;
         OpenPremiumChance();
-        ASSERT_TRUE(WaitForTable(240.0f)) << "chance " << i;
+        ASSERT_TRUE(table.StepUntil([&] { return TableFree() && !table.pusherData().jpFlag; }, 600.0f)) << "chance " << i;
     }
     const TableTally& tally = table.main().tally;
     const long long outcomes = std::accumulate(tally.pmcPockets.begin() + 1, tally.pmcPockets.end(), 0LL);

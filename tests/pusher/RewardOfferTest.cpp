@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherGameRewardAd.h"
-#include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/premium/PMJPCMain.h"
 #include "pusher/jackpot/JPCMain.h"
 #include "support/ScriptedVideo.h"
@@ -93,14 +93,13 @@ TEST_F(RewardOffer, AReceivedBonusWithdrawsTheOfferUntilAJackpotChanceStarts) {
     table.StepFrames(2);
     EXPECT_TRUE(offer.adButtonObj->activeSelf());
     // The super and premium jackpot chances bring it back too.
-    PusherGameRewardAd::activeFlg = false;
-    SJPCMain& sjpc = table.Get<SJPCMain>();
-    sjpc.StartRoutine(sjpc.LotteryStart());
-    EXPECT_TRUE(PusherGameRewardAd::activeFlg);
-    PusherGameRewardAd::activeFlg = false;
-    PMJPCMain& pmjpc = table.Get<PMJPCMain>();
-    pmjpc.StartRoutine(pmjpc.LotteryStart());
-    EXPECT_TRUE(PusherGameRewardAd::activeFlg);
+    const auto bringsItBack = [](auto& chance) {
+        PusherGameRewardAd::activeFlg = false;
+        chance.StartRoutine(chance.LotteryStart());
+        return PusherGameRewardAd::activeFlg;
+    };
+    EXPECT_TRUE(bringsItBack(table.Get<SJPCMain>()));
+    EXPECT_TRUE(bringsItBack(table.Get<PMJPCMain>()));
 }
 
 TEST_F(RewardOffer, ASkippedOrFailedVideoGivesNothingAndTheOfferComesBack) {

@@ -12,7 +12,7 @@
 #include "pusher/FeverMode.h"
 #include "pusher/SlotMain.h"
 #include "pusher/SlotStock.h"
-#include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/TreasureChance.h"
 
 namespace medal {
@@ -154,10 +154,11 @@ TEST_F(Table, TicketsGoFirstInOrderWonThenTheClunThenTheSlot) {
     table.main().eventFlag = false;
 
     PusherMain& main = table.main();
-    ASSERT_TRUE(table.StepUntil([&] { return main.sjpcMain->lotteryStarts == 1; }, 10.0f));
+    ASSERT_TRUE(table.StepUntil([&] { return main.tally.sjpFromTicket == 1; }, 10.0f));
     EXPECT_EQ(main.tally.pmjpChances, 0);
     EXPECT_EQ(table.pusherData().directJPC_List, (std::vector<int>{2, 0}));
-    ASSERT_TRUE(table.StepUntil([&] { return main.tally.pmjpChances == 1; }, 10.0f));
+    // The super jackpot chance plays out (and any jackpot it wins is poured) before the next ticket.
+    ASSERT_TRUE(table.StepUntil([&] { return main.tally.pmjpChances == 1; }, 600.0f));
     EXPECT_EQ(main.tally.jpcStarted, 0);
     // The premium jackpot chance plays all its shots first.
     ASSERT_TRUE(table.StepUntil([&] { return main.tally.jpcStarted == 1; }, 300.0f));
@@ -270,7 +271,7 @@ TEST(TicketRestart, ARedeemedTicketCutShortByTheEndOfTheAppDoesNotComeBack) {
     EXPECT_EQ(table.pusherData().directJPC_List, std::vector<int>{0});
     EXPECT_LE(table.Get<DirectJPChance>().iconList.size(), 1u);
     ASSERT_TRUE(table.StepUntil([&] { return table.main().tally.jpcStarted == 1; }, 10.0f));
-    EXPECT_EQ(table.main().sjpcMain->lotteryStarts, 0);
+    EXPECT_EQ(table.main().tally.sjpStarted, 0);
 }
 
 }  // namespace

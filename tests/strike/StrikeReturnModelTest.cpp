@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "strike/StrikeMain.h"
 #include "strike/StrikeReturnModel.h"
 
@@ -64,6 +66,54 @@ INSTANTIATE_TEST_SUITE_P(
         FixedBoard{"EndsAtTheCeiling", kOpens, {true, false, 0, End::RedCup}, {true, true, 0, End::RedCup},
                    ClunOdds::RedBonus, StrikeMain::MAX_WIN}),
     [](const ::testing::TestParamInfo<FixedBoard>& info) { return std::string(info.param.name); });
+
+// The measurement's error comes from boards measured again from the same samples: where every
+// sample agrees, every such board plays the same game.
+TEST(StrikeReturnModel, AResampledBoardPlaysTheSameWhereEverySampleAgrees) {
+    StrikeReturnModel::PocketCounts hits{};
+    hits[0][2] = 40;
+    hits[1][5] = 40;
+    StrikeReturnModel::PocketKinds kinds{};
+    kinds[0].fill(ClunOdds::WIN25);
+    kinds[1].fill(ClunOdds::WIN25);
+    kinds[0][2] = ClunOdds::RedBonus;
+    const std::vector<StrikeSegment> board(5, kOpens);
+    std::vector<StrikeSegment> segments = board;
+    segments.insert(segments.end(), 5, StrikeSegment{true, false, 0, End::RedCup});
+    segments.insert(segments.end(), 5, kOutAtOnce);
+    const StrikeReturnModel model(segments, hits, kinds);
+    std::mt19937_64 resampler(3);
+    for (int i = 0; i < 5; ++i) {
+        const StrikeReturnModel again = model.Resampled(resampler);
+        ASSERT_TRUE(again.complete());
+        std::mt19937_64 rng(11);
+        EXPECT_EQ(again.PlayGame(rng), 260);
+    }
+}
+
+// Resampling draws from what was measured, kind by kind: a board whose red dish was seen to give
+// the bonus and the 25 win in equal numbers gives, over many resampled boards, either win and
+// nothing else, and no resampled board loses a kind of stretch.
+TEST(StrikeReturnModel, AResampledBoardDrawsOnlyWhatWasMeasured) {
+    StrikeReturnModel::PocketCounts hits{};
+    hits[0][0] = 10;
+    hits[0][1] = 10;
+    hits[1][0] = 1;
+    StrikeReturnModel::PocketKinds kinds{};
+    kinds[0].fill(ClunOdds::WIN50);
+    kinds[1].fill(ClunOdds::WIN50);
+    kinds[0][0] = ClunOdds::RedBonus;
+    const StrikeReturnModel model({kOpens, {true, false, 0, End::RedCup}, kOutAtOnce}, hits, kinds);
+    std::mt19937_64 resampler(5);
+    std::mt19937_64 rng(9);
+    std::set<int> wins;
+    for (int i = 0; i < 200; ++i) {
+        const StrikeReturnModel again = model.Resampled(resampler);
+        ASSERT_TRUE(again.complete());
+        wins.insert(again.PlayGame(rng));
+    }
+    EXPECT_EQ(wins, (std::set<int>{260, 35}));
+}
 
 TEST(StrikeReturnModel, IsIncompleteWithoutTheOpenRoutesStretches) {
     const StrikeReturnModel model({kOpens}, {}, {});

@@ -15,6 +15,12 @@ void StuckBallRescue::Drop(const Vec3& at) {
     ballBody->gameObject().SetActive(true);
 }
 
+void StuckBallRescue::Pass(const Vec3& nextStart) {
+    startPos = nextStart;
+    sincePlaced_ = 0.0f;
+    resolved_ = false;
+}
+
 void StuckBallRescue::PutAway() {
     ballBody->gameObject().SetActive(false);
     Place(startPos);

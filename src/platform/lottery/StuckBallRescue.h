@@ -24,6 +24,9 @@ public:
     void Drop();
     void Drop(const Vec3& at);
     void Resolve() { resolved_ = true; }
+    // The ball has reached the next stage of a lottery of several (a ring that hands it on to
+    // another): its clock starts again where it is, and from now on it is served at `nextStart`.
+    void Pass(const Vec3& nextStart);
     // Deactivates the ball and puts it at startPos at rest.
     void PutAway();
     // Seconds since Drop, rescues included.

@@ -123,6 +123,7 @@ void MedalConstraintSolver::prepareSolve(int numBodies, int numManifolds) {
     patches_.reserve(points);
     contactOrder_.reserve(points);
     patchOrder_.reserve(points);
+    touching_.reserve(std::bit_ceil(static_cast<std::size_t>(std::max(numManifolds, 1))));
     // The island's bodies and Bullet's shared fixed body.
     velocities_.reserve(std::bit_ceil(static_cast<std::size_t>(numBodies) + 1));
 }
@@ -148,12 +149,19 @@ void MedalConstraintSolver::convertContacts(btPersistentManifold** manifolds, in
     contacts_.clear();
     frictions_.clear();
     sources_.clear();
-    patched_ = !NeedsBulletRows(manifolds, numManifolds, info);
+    // Most manifolds of a pile are of medals whose boxes overlap while the medals do not touch:
+    // they give no rows, and left out here, their bodies are not looked up either. The order of
+    // the others, and with it the order of the rows, stays the island's.
+    touching_.clear();
+    for (int i = 0; i < numManifolds; ++i) {
+        if (manifolds[i]->getNumContacts() > 0) touching_.push_back(manifolds[i]);
+    }
+    patched_ = !NeedsBulletRows(touching_.data(), static_cast<int>(touching_.size()), info);
     if (!patched_) {
         btSequentialImpulseConstraintSolver::convertContacts(manifolds, numManifolds, info);
         return;
     }
-    for (int i = 0; i < numManifolds; ++i) ConvertManifold(*manifolds[i], info);
+    for (btPersistentManifold* manifold : touching_) ConvertManifold(*manifold, info);
 }
 
 void MedalConstraintSolver::ConvertManifold(btPersistentManifold& manifold, const btContactSolverInfo& info) {

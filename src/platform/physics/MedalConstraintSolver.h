@@ -116,6 +116,8 @@ private:
     // The orders the iterations shuffle: the contact rows, and the patches.
     std::vector<int> contactOrder_;
     std::vector<int> patchOrder_;
+    // The island's manifolds that hold points, in the island's order.
+    std::vector<btPersistentManifold*> touching_;
     // Where Bullet's setup writes the row being packed.
     btSolverConstraint scratch_;
 };

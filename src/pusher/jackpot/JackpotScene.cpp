@@ -7,9 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Scene.h"
-#include "platform/lottery/ClosedPocketHull.h"
 #include "platform/lottery/PocketSensor.h"
-#include "platform/physics/ConvexCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,7 +41,6 @@ namespace {
 using Cam = CameraController::CameraPositionType;
 using S = FontManager::SamarinType;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kSilver{0.85f, 0.88f, 0.95f, 1.0f};
@@ -87,20 +84,15 @@ CanvasGroup& Group(GameObject& parent, std::string name, float alpha) {
 
 JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCMain& jpc, int k) {
     const JPCLayout& J = kJPCLayout;
-    const float angle = glm::radians(360.0f / JPCMain::POCKETS * static_cast<float>(k));
-    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
-    const float middle = (J.ringInner + J.ringOuter) * 0.5f;
     PocketSensor& sensor = BuildPocketSensor(scene, ring, "JPCPocket" + std::to_string(k), J, JPCMain::POCKETS, k);
-    GameObject& pocketObject = sensor.gameObject();
-
-    JPCTrigger& pocket = pocketObject.AddComponent<JPCTrigger>();
+    JPCTrigger& pocket = sensor.gameObject().AddComponent<JPCTrigger>();
     const JPCPocketPrize& prize = J.pockets[static_cast<std::size_t>(k)];
     pocket.jpcMain = &jpc;
     pocket.pocketCollider = &sensor;
     pocket.pocketNo = k;
     pocket.odds = prize.odds;
     pocket.orvelOdds = prize.orvel;
-    pocket.labelOffset = radial * middle + Vec3(0.0f, -J.bowlDepth + J.labelLift, 0.0f);
+    pocket.labelOffset = PocketLabelOffset(J, JPCMain::POCKETS, k, J.labelLift);
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
     pocket.oddsText = &Words(labels, "JPCLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}), "", J.labelSize,
                              kWhite);
@@ -108,27 +100,11 @@ JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCM
     return pocket;
 }
 
-// The close cubes fill their pockets flat to the lands' ridges, so a ball rolls on over them.
 void BuildCloseCubes(Scene& scene, GameObject& ring, JPCMain& jpc) {
-    const JPCLayout& J = kJPCLayout;
-    const PocketRingShape shape = DishRingShape(kJPCLayout, JPCMain::POCKETS);
     auto look = Material::Create("JPCCloseCube", {0.3f, 0.3f, 0.4f, 1.0f}, 0.3f, 0.6f);
-    for (const int k : J.closedOnTuesday) {
-        const float angle = glm::radians(360.0f / JPCMain::POCKETS * static_cast<float>(k));
-        const Vec3 at = Vec3(std::cos(angle), 0.0f, std::sin(angle)) * ((J.ringInner + J.ringOuter) * 0.5f) +
-                        Vec3(0.0f, -J.bowlDepth - J.pocketDepth * 0.5f, 0.0f);
-        GameObject& cube = scene.CreateObject("JPCCloseCube" + std::to_string(k), &ring.transform());
-        cube.transform().localPosition = at;
-        ConvexCollider& fill = cube.AddComponent<ConvexCollider>();
-        fill.points = ClosedPocketHull(shape, -J.bowlDepth, k, at);
-        fill.friction = J.friction;
-        GameObject& drawn = scene.CreateObject("Cube", &cube.transform());
-        drawn.transform().localRotation = AngleAxis(-angle * kRadToDeg, {0.0f, 1.0f, 0.0f});
-        drawn.AddComponent<MeshRenderer>(MeshFactory::Box({J.ringOuter - J.ringInner, J.pocketDepth + J.landRidge,
-                                                           kTwoPi / JPCMain::POCKETS * J.ringInner}),
-                                         look);
-        cube.SetActive(false);
-        jpc.closeCubeObjects.push_back(&cube);
+    for (const int k : kJPCLayout.closedOnTuesday) {
+        jpc.closeCubeObjects.push_back(
+            &BuildClosedPocket(scene, ring, "JPCCloseCube" + std::to_string(k), kJPCLayout, JPCMain::POCKETS, k, look));
     }
 }
 

@@ -13,20 +13,28 @@ void PayoutWatch::Sample(long long medalsOnTable) {
     medalsMax_ = std::max(medalsMax_, medalsOnTable);
     const double now = Time::time();
     const Clock::time_point wall = Clock::now();
+    const std::clock_t cpu = std::clock();
     if (!started_) {
         started_ = true;
         windowGameStart_ = now;
         windowWallStart_ = wall;
+        windowCpuStart_ = cpu;
         return;
     }
     if (now - windowGameStart_ < WINDOW_SECONDS) return;
+    const double gameSeconds = now - windowGameStart_;
     const double wallSeconds = std::chrono::duration<double>(wall - windowWallStart_).count();
-    if (wallSeconds > 0.0) {
-        const double factor = (now - windowGameStart_) / wallSeconds;
-        slowestFactor_ = slowestFactor_ < 0.0 ? factor : std::min(slowestFactor_, factor);
-    }
+    const double cpuSeconds = static_cast<double>(cpu - windowCpuStart_) / CLOCKS_PER_SEC;
+    auto keepSlowest = [gameSeconds](double& slowest, double seconds) {
+        if (seconds <= 0.0) return;
+        const double factor = gameSeconds / seconds;
+        slowest = slowest < 0.0 ? factor : std::min(slowest, factor);
+    };
+    keepSlowest(slowestFactor_, wallSeconds);
+    keepSlowest(slowestCpuFactor_, cpuSeconds);
     windowGameStart_ = now;
     windowWallStart_ = wall;
+    windowCpuStart_ = cpu;
 }
 
 void PayoutWatch::Report(const TableTally& tally, const PusherData& pusher, nlohmann::json& report) const {
@@ -56,6 +64,7 @@ void PayoutWatch::Report(const TableTally& tally, const PusherData& pusher, nloh
     report["longest_payout_s"] = tally.longestPayoutSeconds;
     report["medals_on_table_max"] = medalsMax_;
     report["realtime_factor_min_10s"] = slowestFactor_ < 0.0 ? nullptr : nlohmann::json(slowestFactor_);
+    report["cpu_factor_min_10s"] = slowestCpuFactor_ < 0.0 ? nullptr : nlohmann::json(slowestCpuFactor_);
 }
 
 }  // namespace medal

@@ -19,7 +19,7 @@
 #include "pusher/CameraController.h"
 #include "pusher/PMCGauge.h"
 #include "pusher/PusherMain.h"
-#include "pusher/StandInChance.h"
+#include "pusher/premium/SJPCMain.h"
 #include "pusher/premium/PMCTrigger.h"
 #include "pusher/premium/PMJPCMain.h"
 
@@ -161,6 +161,7 @@ Routine<> PMCMain::JackpotOutcome(Odds odds) {
     if (odds == Odds::SJPC) {
         pusherMain->cameraController->CameraMove(Cam::SJPChance_Out);
         ChanceMessage::I()->ShowMessage(ChanceMessage::MessageType::SJPChance);
+        ++pusherMain->tally.sjpFromPremium;
         SJPCMain& chance = *pusherMain->sjpcMain;
         chance.StartRoutine(chance.LotteryStart());
     } else {
