@@ -27,6 +27,14 @@ namespace medal {
 // The parts the table's turning dishes (the clun, the jackpot rings) build alike from their layout:
 // any layout with the dish's fields (ring radii, pocket share and depth, walls, fence, ball) will do.
 
+// Pocket k's angle round the dish, and the direction from the centre through it, in the dish's axes.
+inline float PocketAngle(int pockets, int k) { return glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k)); }
+
+inline Vec3 PocketRadial(int pockets, int k) {
+    const float angle = PocketAngle(pockets, k);
+    return {std::cos(angle), 0.0f, std::sin(angle)};
+}
+
 template <typename DishLayout>
 PocketRingShape DishRingShape(const DishLayout& L, int pockets) {
     PocketRingShape s;
@@ -100,8 +108,8 @@ BuiltDish BuildTurningDish(Scene& scene, Transform& field, const char* name, con
 template <typename DishLayout>
 PocketSensor& BuildPocketSensor(Scene& scene, GameObject& dish, std::string name, const DishLayout& L, int pockets, int k) {
     constexpr float kTwoPi = 6.2831855f;
-    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
-    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
+    const float angle = PocketAngle(pockets, k);
+    const Vec3 radial = PocketRadial(pockets, k);
     const float middle = (L.ringInner + L.ringOuter) * 0.5f;
     const float floorY = -L.bowlDepth - L.pocketDepth;
     GameObject& pocket = scene.CreateObject(std::move(name), &dish.transform());
@@ -140,12 +148,6 @@ BuiltBall BuildLotteryBall(Scene& scene, const char* name, const DishLayout& L) 
     rescue.floorY = L.lostBelow;
     rescue.rescueAfter = L.rescueAfter;
     return {body, rescue};
-}
-
-// Pocket k of a dish's ring lies on this unit radial, at the angle k x 360 / pockets.
-inline Vec3 PocketRadial(int pockets, int k) {
-    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
-    return {std::cos(angle), 0.0f, std::sin(angle)};
 }
 
 // Where over pocket k its label hangs, `lift` above the ring's floor, in the dish's axes.

@@ -1,6 +1,5 @@
 #include "pusher/PusherChanceScene.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/FontManager.h"
@@ -289,8 +288,7 @@ void BuildTreasure(GameObject& screenRoot, const TableChanceRefs& r) {
 ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, ClunChance& clun, int k,
                          const std::shared_ptr<Material>& closeLook) {
     const ClunLayout& C = kClunLayout;
-    const float angle = glm::radians(360.0f / ClunChance::POCKETS * static_cast<float>(k));
-    const Vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
+    const Vec3 radial = PocketRadial(ClunChance::POCKETS, k);
     const float middle = (C.ringInner + C.ringOuter) * 0.5f;
     PocketSensor& sensor = BuildPocketSensor(scene, dish, "ClunPocket" + std::to_string(k), C, ClunChance::POCKETS, k);
     GameObject& pocketObject = sensor.gameObject();
@@ -312,7 +310,7 @@ ClunTrigger& BuildPocket(Scene& scene, GameObject& dish, GameObject& labels, Clu
     pocket.sensor = &sensor;
     pocket.pocketNo = k;
     pocket.odds = C.pockets[static_cast<std::size_t>(k)];
-    pocket.labelOffset = radial * middle + Vec3(0.0f, -C.bowlDepth + C.labelLift, 0.0f);
+    pocket.labelOffset = PocketLabelOffset(C, ClunChance::POCKETS, k, C.labelLift);
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
 
     const bool jackpot = pocket.jackpotPocket();

@@ -79,9 +79,7 @@ PMJPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, PM
     PMJPCTrigger& pocket = sensor.gameObject().AddComponent<PMJPCTrigger>();
     pocket.pmjpcMain = &main;
     pocket.odds = P.pockets[static_cast<std::size_t>(k)];
-    const float angle = glm::radians(360.0f / static_cast<float>(pockets) * static_cast<float>(k));
-    pocket.labelOffset = Vec3(std::cos(angle), 0.0f, std::sin(angle)) * ((P.ringInner + P.ringOuter) * 0.5f) +
-                         Vec3(0.0f, -P.bowlDepth + P.labelLift, 0.0f);
+    pocket.labelOffset = PocketLabelOffset(P, pockets, k, P.labelLift);
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
     sensor.onRest = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallAtRest(ball); };
     const Color ink = pocket.odds == Odds::JP ? kGold : pocket.odds == Odds::PLUS2 ? kPlus : kWhite;
