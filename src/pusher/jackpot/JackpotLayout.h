@@ -15,10 +15,10 @@ struct JPCPocketPrize {
     std::array<OrvelOdds, 3> orvel;  // at Orvel levels 1, 2 and 3
 };
 
-// The ring is the clun's dish made wider, so that twenty pockets each take the ball as the clun's
-// eight do: the same depth of pocket and ridge of land, the same ball, the same rescue.
-struct JPCLayout {
-    Vec3 centre{11.0f, 2.0f, 0.5f};  // beside the clun, out of reach of the table
+// The jackpot ring's dish is the clun's dish made wider, so that twenty pockets each take the ball
+// as the clun's eight do: the same depth of pocket and ridge of land, the same ball. The premium
+// jackpot ring is built on the same dish.
+struct JackpotDish {
     float bowlRadius = 1.0f;
     float bowlDepth = 0.18f;
     float hubHeight = 0.1f;
@@ -36,11 +36,15 @@ struct JPCLayout {
     float fenceHeight = 0.15f;
     int fenceSegments = 32;
     float lostBelow = -100.0f;   // a ball under this has left the table: it is served again
-    float rescueAfter = 15.0f;   // seconds at rest outside a pocket before it is served again
     float ballRadius = 0.035f;
     float ballMass = 0.05f;
     float ballFriction = 0.3f;
     float ballRestitution = 0.2f;
+};
+
+struct JPCLayout : JackpotDish {
+    Vec3 centre{11.0f, 2.0f, 0.5f};  // beside the clun, out of reach of the table
+    float rescueAfter = 15.0f;   // seconds at rest outside a pocket before it is served again
     Vec3 ballDrop{0.0f, 0.06f, 0.85f};  // from the centre: over the bowl's far slope
     float labelLift = 0.1f;
     float labelSize = 60.0f;     // design units for a label of size 1
