@@ -10,6 +10,7 @@
 #include "frontend/MenuButtonLight.h"
 #include "frontend/MyDataManager.h"
 #include "frontend/OptionManager.h"
+#include "frontend/WindowBuild.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/ProceduralTexture.h"
@@ -31,14 +32,7 @@ namespace {
 // Layout of the resident menu, in design units (720 x 1280, origin at the centre).
 struct MenuLayout {
     int canvasOrder = 900;  // above every scene, below the achievements (920) and the fade cover (1000)
-    Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
-    Color panel{0.1f, 0.12f, 0.24f, 0.97f};
-    Color button{0.22f, 0.32f, 0.6f, 1.0f};
-    Color okColor{0.2f, 0.6f, 0.3f, 1.0f};
-    Color cancelColor{0.45f, 0.45f, 0.5f, 1.0f};
     Color closeColor{0.55f, 0.2f, 0.2f, 1.0f};
-    Color labelColor{0.85f, 0.88f, 1.0f, 1.0f};
-    Color gold{1.0f, 0.85f, 0.3f, 1.0f};
 
     // The banner along the bottom edge, below the shooting area's lower strip.
     Vec2 bannerSize{720.0f, 64.0f};
@@ -77,7 +71,6 @@ struct MenuLayout {
     float rowHeight = 76.0f;
     float rowFontSize = 28.0f;
     float closeY = -460.0f;
-    Vec2 closeSize{300.0f, 80.0f};
 
     // The option window.
     Vec2 optionSize{700.0f, 1120.0f};
@@ -100,8 +93,6 @@ struct MenuLayout {
     // The confirmation windows over the options.
     Vec2 confirmSize{600.0f, 380.0f};
     Vec2 edgeConfirmSize{660.0f, 560.0f};
-    Vec2 confirmButtonSize{220.0f, 80.0f};
-    float confirmButtonX = 130.0f;
 };
 constexpr MenuLayout kLayout;
 
@@ -145,48 +136,28 @@ constexpr std::array<const char*, 18> kMyDataCaptions{
 };
 
 Image& Dimmer(GameObject& canvas, const char* name) {
-    Image& dimmer = UiFactory::CreateImage(canvas, name, UiRectSpec::Fill(), kLayout.dimmer);
+    Image& dimmer = UiFactory::CreateImage(canvas, name, UiRectSpec::Fill(), kWindowLook.dimmer);
     dimmer.SetEnabled(false);
     return dimmer;
 }
 
-GameObject& Window(GameObject& canvas, const char* name, Vec2 size) {
-    GameObject& window = UiFactory::CreateImage(canvas, name, UiRectSpec::At({0.0f, 0.0f}, size), kLayout.panel).gameObject();
-    window.transform().localScale = Vec3{0.0f};
-    window.SetActive(false);
-    return window;
-}
-
-Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::string_view text, float size,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text& label = UiFactory::CreateText(parent, name, rect, text, size, nullptr, alignment);
-    label.color = kLayout.labelColor;
-    return label;
-}
-
-Button& Pressable(GameObject& parent, const char* name, const UiRectSpec& rect, const Color& color, const char* label,
-                  float fontSize) {
-    Button& button = UiFactory::CreateButton(parent, name, rect, color, label, fontSize);
-    button.interactable = false;
-    return button;
-}
-
 void BuildBanner(GameObject& canvas, MenuBanner& menu) {
     const MenuLayout& L = kLayout;
+    const WindowLook& W = kWindowLook;
     GameObject& banner =
         UiFactory::CreateImage(canvas, "Banner", UiRectSpec::Pinned({0.5f, 0.0f}, {0.0f, 0.0f}, L.bannerSize), L.bannerColor)
             .gameObject();
     menu.bannerRectTF = &banner;
-    Label(banner, "MedalCaption", UiRectSpec::Pinned({0.0f, 0.5f}, L.medalCaptionPosition, L.medalCaptionSize), "MEDAL", 26.0f,
-          TextAnchor::MiddleLeft);
-    Text& have = Label(banner, "HaveMedalText", UiRectSpec::Pinned({0.0f, 0.5f}, L.haveMedalPosition, L.haveMedalSize), "",
-                       L.haveMedalFontSize, TextAnchor::MiddleLeft);
-    have.color = L.gold;
+    WindowLabel(banner, "MedalCaption", UiRectSpec::Pinned({0.0f, 0.5f}, L.medalCaptionPosition, L.medalCaptionSize), "MEDAL",
+                26.0f, TextAnchor::MiddleLeft);
+    Text& have = WindowLabel(banner, "HaveMedalText", UiRectSpec::Pinned({0.0f, 0.5f}, L.haveMedalPosition, L.haveMedalSize), "",
+                             L.haveMedalFontSize, TextAnchor::MiddleLeft);
+    have.color = W.gold;
     menu.haveMedalText = &have;
-    menu.revenueText = &Label(banner, "RevenueText", UiRectSpec::Pinned({0.0f, 0.5f}, L.revenuePosition, L.revenueSize), "",
-                              L.revenueFontSize, TextAnchor::MiddleLeft);
-    Button& open = Pressable(banner, "MenuButton", UiRectSpec::Pinned({1.0f, 0.5f}, L.menuButtonPosition, L.menuButtonSize),
-                             L.button, "MENU", 30.0f);
+    menu.revenueText = &WindowLabel(banner, "RevenueText", UiRectSpec::Pinned({0.0f, 0.5f}, L.revenuePosition, L.revenueSize), "",
+                                    L.revenueFontSize, TextAnchor::MiddleLeft);
+    Button& open = WaitingButton(banner, "MenuButton", UiRectSpec::Pinned({1.0f, 0.5f}, L.menuButtonPosition, L.menuButtonSize),
+                                 W.button, "MENU", 30.0f);
     open.onClick.AddListener([&menu] { menu.MenuButtonPush(); });
     menu.menuButton = &open;
     // Its light says when it can be pressed: no half-clear look besides.
@@ -211,10 +182,11 @@ void BuildBanner(GameObject& canvas, MenuBanner& menu) {
 
 void BuildMenuWindow(GameObject& canvas, MenuBanner& menu) {
     const MenuLayout& L = kLayout;
+    const WindowLook& W = kWindowLook;
     menu.filterImage = &Dimmer(canvas, "MenuFilter");
-    GameObject& window = Window(canvas, "MenuWindow", L.menuSize);
+    GameObject& window = ClosedWindow(canvas, "MenuWindow", L.menuSize);
     menu.menuWindowRectTF = &window;
-    Label(window, "Title", UiRectSpec::At({0.0f, L.menuTitleY}, {480.0f, 80.0f}), "MENU", 52.0f).color = L.gold;
+    WindowLabel(window, "Title", UiRectSpec::At({0.0f, L.menuTitleY}, {480.0f, 80.0f}), "MENU", 52.0f).color = W.gold;
     struct Entry {
         const char* name;
         const char* label;
@@ -223,17 +195,17 @@ void BuildMenuWindow(GameObject& canvas, MenuBanner& menu) {
         void (MenuBanner::*push)();
     };
     const std::array<Entry, 6> entries{{
-        {"MyDataButton", "マイデータ", L.button, &MenuBanner::mydataButton, &MenuBanner::MyDataButtonPush},
-        {"AchievementButton", "実績", L.button, &MenuBanner::achievementButton, &MenuBanner::AchievementButtonPush},
-        {"OptionButton", "オプション", L.button, &MenuBanner::optionButton, &MenuBanner::OptionButtonPush},
-        {"AutoEntryButton", "オートエントリー", L.button, &MenuBanner::autoEntryButton, &MenuBanner::AutoEntryButtonPush},
+        {"MyDataButton", "マイデータ", W.button, &MenuBanner::mydataButton, &MenuBanner::MyDataButtonPush},
+        {"AchievementButton", "実績", W.button, &MenuBanner::achievementButton, &MenuBanner::AchievementButtonPush},
+        {"OptionButton", "オプション", W.button, &MenuBanner::optionButton, &MenuBanner::OptionButtonPush},
+        {"AutoEntryButton", "オートエントリー", W.button, &MenuBanner::autoEntryButton, &MenuBanner::AutoEntryButtonPush},
         {"TitleButton", "タイトルに戻る", L.closeColor, &MenuBanner::backTitleButton, &MenuBanner::TitleButtonPush},
-        {"CloseButton", "閉じる", L.cancelColor, &MenuBanner::closeButton, &MenuBanner::CloseButtonPush},
+        {"CloseButton", "閉じる", W.cancelColor, &MenuBanner::closeButton, &MenuBanner::CloseButtonPush},
     }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         const float y = L.menuFirstY - L.menuStep * static_cast<float>(i);
-        Button& b = Pressable(window, e.name, UiRectSpec::At({0.0f, y}, L.menuEntrySize), e.color, e.label, L.entryFontSize);
+        Button& b = WaitingButton(window, e.name, UiRectSpec::At({0.0f, y}, L.menuEntrySize), e.color, e.label, L.entryFontSize);
         b.onClick.AddListener([&menu, push = e.push] { (menu.*push)(); });
         menu.*(e.field) = &b;
     }
@@ -241,12 +213,13 @@ void BuildMenuWindow(GameObject& canvas, MenuBanner& menu) {
 
 MyDataManager& BuildMyDataWindow(GameObject& canvas) {
     const MenuLayout& L = kLayout;
+    const WindowLook& W = kWindowLook;
     Image& filter = Dimmer(canvas, "MyDataFilter");
-    GameObject& window = Window(canvas, "MyDataWindow", L.myDataSize);
+    GameObject& window = ClosedWindow(canvas, "MyDataWindow", L.myDataSize);
     MyDataManager& myData = window.AddComponent<MyDataManager>();
     myData.filterImage = &filter;
     myData.windowRectTF = &window;
-    Label(window, "Title", UiRectSpec::At({0.0f, L.windowTitleY}, {500.0f, 80.0f}), "マイデータ", 48.0f).color = L.gold;
+    WindowLabel(window, "Title", UiRectSpec::At({0.0f, L.windowTitleY}, {500.0f, 80.0f}), "マイデータ", 48.0f).color = W.gold;
 
     const float height = L.rowHeight * static_cast<float>(kMyDataCaptions.size());
     ScrollRect& scroll = UiFactory::CreateScrollView(window, "Scroll View", UiRectSpec::At(L.scrollPosition, L.scrollSize), height);
@@ -264,13 +237,14 @@ MyDataManager& BuildMyDataWindow(GameObject& canvas) {
                                                                     {L.scrollSize.x - 16.0f, L.rowHeight - 6.0f}),
                                                  L.pageColor)
                              .gameObject();
-        Label(row, "Caption", UiRectSpec::Fill(14.0f), kMyDataCaptions[i], L.rowFontSize, TextAnchor::MiddleLeft);
-        Text& value = Label(row, "ValueText", UiRectSpec::Fill(14.0f), "", L.rowFontSize, TextAnchor::MiddleRight);
-        value.color = L.gold;
+        WindowLabel(row, "Caption", UiRectSpec::Fill(14.0f), kMyDataCaptions[i], L.rowFontSize, TextAnchor::MiddleLeft);
+        Text& value = WindowLabel(row, "ValueText", UiRectSpec::Fill(14.0f), "", L.rowFontSize, TextAnchor::MiddleRight);
+        value.color = W.gold;
         // A player's name is shown as typed: tags in it are not markup.
         if (node == "Node (Name)") value.richText = false;
     }
-    Button& close = Pressable(window, "CloseButton", UiRectSpec::At({0.0f, L.closeY}, L.closeSize), L.cancelColor, "閉じる", 34.0f);
+    Button& close =
+        WaitingButton(window, "CloseButton", UiRectSpec::At({0.0f, L.closeY}, W.closeSize), W.cancelColor, "閉じる", 34.0f);
     close.onClick.AddListener([&myData] { myData.CloseButtonPush(); });
     myData.closeButton = &close;
     return myData;
@@ -279,38 +253,35 @@ MyDataManager& BuildMyDataWindow(GameObject& canvas) {
 void BuildConfirmation(GameObject& canvas, OptionManager& option) {
     const MenuLayout& L = kLayout;
     option.unlockFilterImage = &Dimmer(canvas, "UnlockFilter");
-    GameObject& unlock = Window(canvas, "UnlockWindow", L.confirmSize);
+    GameObject& unlock = ClosedWindow(canvas, "UnlockWindow", L.confirmSize);
     option.unlockWindowRectTF = &unlock;
-    option.unlockMessageText = &Label(unlock, "MessageText", UiRectSpec::At({0.0f, 60.0f}, {540.0f, 180.0f}), "", 32.0f);
-    const float y = -L.confirmSize.y * 0.5f + 70.0f;
-    option.unlockOkButton = &Pressable(unlock, "OkButton", UiRectSpec::At({-L.confirmButtonX, y}, L.confirmButtonSize),
-                                       L.okColor, "OK", 34.0f);
+    option.unlockMessageText = &WindowLabel(unlock, "MessageText", UiRectSpec::At({0.0f, 60.0f}, {540.0f, 180.0f}), "", 32.0f);
+    const ConfirmButtons unlockButtons = BuildConfirmButtons(unlock, L.confirmSize, "OkButton", "OK");
+    option.unlockOkButton = &unlockButtons.ok;
     option.unlockOkButton->onClick.AddListener([&option] { option.OK_ButtonPush(); });
-    option.unlockCancelButton = &Pressable(unlock, "CancelButton", UiRectSpec::At({L.confirmButtonX, y}, L.confirmButtonSize),
-                                           L.cancelColor, "キャンセル", 34.0f);
+    option.unlockCancelButton = &unlockButtons.cancel;
     option.unlockCancelButton->onClick.AddListener([&option] { option.CancelButtonPush(); });
 
     option.changeEdgeFilterImage = &Dimmer(canvas, "ChangeEdgeFilter");
-    GameObject& edge = Window(canvas, "ChangeEdgeWindow", L.edgeConfirmSize);
+    GameObject& edge = ClosedWindow(canvas, "ChangeEdgeWindow", L.edgeConfirmSize);
     option.changeEdgeWindowRectTF = &edge;
-    option.changeEdgeText = &Label(edge, "MessageText", UiRectSpec::At({0.0f, 60.0f}, {620.0f, 380.0f}), "", 28.0f);
-    const float edgeY = -L.edgeConfirmSize.y * 0.5f + 70.0f;
-    option.edgeOkButton = &Pressable(edge, "OkButton", UiRectSpec::At({-L.confirmButtonX, edgeY}, L.confirmButtonSize),
-                                     L.okColor, "OK", 34.0f);
+    option.changeEdgeText = &WindowLabel(edge, "MessageText", UiRectSpec::At({0.0f, 60.0f}, {620.0f, 380.0f}), "", 28.0f);
+    const ConfirmButtons edgeButtons = BuildConfirmButtons(edge, L.edgeConfirmSize, "OkButton", "OK");
+    option.edgeOkButton = &edgeButtons.ok;
     option.edgeOkButton->onClick.AddListener([&option] { option.ChangeEdgeOK_ButtonPush(); });
-    option.edgeCancelButton = &Pressable(edge, "CancelButton", UiRectSpec::At({L.confirmButtonX, edgeY}, L.confirmButtonSize),
-                                         L.cancelColor, "キャンセル", 34.0f);
+    option.edgeCancelButton = &edgeButtons.cancel;
     option.edgeCancelButton->onClick.AddListener([&option] { option.ChangeEdgeCancelButtonPush(); });
 }
 
 void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalDesigns) {
     const MenuLayout& L = kLayout;
+    const WindowLook& W = kWindowLook;
     const ItemSpec& spec = kItems[static_cast<std::size_t>(no)];
     GameObject& page = UiFactory::CreateImage(window, "Item (" + std::to_string(no) + ")",
                                               UiRectSpec::At(L.pagePosition, L.pageSize), L.pageColor)
                            .gameObject();
     option.itemAnchorObjs[static_cast<std::size_t>(no)] = &page;
-    Label(page, "Title", UiRectSpec::At({0.0f, 220.0f}, {600.0f, 70.0f}), spec.title, 40.0f).color = L.gold;
+    WindowLabel(page, "Title", UiRectSpec::At({0.0f, 220.0f}, {600.0f, 70.0f}), spec.title, 40.0f).color = W.gold;
     if (no == 2) {
         ToggleGroup& group = page.AddComponent<ToggleGroup>();
         const float step = L.toggleSize.x + 30.0f;
@@ -319,7 +290,8 @@ void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalD
             Toggle& toggle = UiFactory::CreateToggle(page, "Toggle (" + std::to_string(i) + ")",
                                                      UiRectSpec::At({x, 40.0f}, L.toggleSize), L.sliderTrack, L.sliderFill);
             toggle.SetGroup(&group);
-            Label(toggle.gameObject(), "Number", UiRectSpec::At({0.0f, -70.0f}, {90.0f, 40.0f}), std::to_string(i + 1), 28.0f);
+            WindowLabel(toggle.gameObject(), "Number", UiRectSpec::At({0.0f, -70.0f}, {90.0f, 40.0f}), std::to_string(i + 1),
+                        28.0f);
             option.toggles.push_back(&toggle);
         }
     } else {
@@ -332,11 +304,11 @@ void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalD
     }
     if (!OptionManager::ValueLabel(no, OptionData{}).empty()) {
         option.valueTexts[static_cast<std::size_t>(no)] =
-            &Label(page, "ValueText", UiRectSpec::At({0.0f, -30.0f}, {400.0f, 60.0f}), "", 40.0f);
+            &WindowLabel(page, "ValueText", UiRectSpec::At({0.0f, -30.0f}, {400.0f, 60.0f}), "", 40.0f);
     }
     if (no == 7) {
-        option.slotProbabilityText = &Label(page, "SlotProbabilityText", UiRectSpec::At({0.0f, -100.0f}, {560.0f, 50.0f}),
-                                            OptionManager::SlotProbabilityLabel(4.0f), 30.0f);
+        option.slotProbabilityText = &WindowLabel(page, "SlotProbabilityText", UiRectSpec::At({0.0f, -100.0f}, {560.0f, 50.0f}),
+                                                  OptionManager::SlotProbabilityLabel(4.0f), 30.0f);
     }
     for (std::size_t type = 0; type < kResetItems.size(); ++type) {
         if (kResetItems[type] != no) continue;
@@ -347,7 +319,7 @@ void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalD
     for (std::size_t lock = 0; lock < kLockedItems.size(); ++lock) {
         if (kLockedItems[lock] != no) continue;
         GameObject& cover = UiFactory::CreateImage(page, "LockObject", UiRectSpec::Fill(), L.lockColor).gameObject();
-        Label(cover, "Message", UiRectSpec::At({0.0f, 80.0f}, {560.0f, 70.0f}), "ロック中", 44.0f);
+        WindowLabel(cover, "Message", UiRectSpec::At({0.0f, 80.0f}, {560.0f, 70.0f}), "ロック中", 44.0f);
         Button& unlock = UiFactory::CreateButton(cover, "UnlockButton", UiRectSpec::At({0.0f, -60.0f}, L.unlockButtonSize),
                                                  L.topUpColor, "3000枚で解除", 34.0f);
         unlock.onClick.AddListener([&option, lock] { option.UnlockButtonPush(static_cast<int>(lock)); });
@@ -358,25 +330,27 @@ void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalD
 
 void BuildOptionWindow(GameObject& canvas, OptionManager& option) {
     const MenuLayout& L = kLayout;
+    const WindowLook& W = kWindowLook;
     option.filterImage = &Dimmer(canvas, "OptionFilter");
-    GameObject& window = Window(canvas, "OptionWindow", L.optionSize);
+    GameObject& window = ClosedWindow(canvas, "OptionWindow", L.optionSize);
     option.windowRectTF = &window;
-    Label(window, "Title", UiRectSpec::At({0.0f, 505.0f}, {500.0f, 80.0f}), "オプション", 48.0f).color = L.gold;
+    WindowLabel(window, "Title", UiRectSpec::At({0.0f, 505.0f}, {500.0f, 80.0f}), "オプション", 48.0f).color = W.gold;
     constexpr int kColumns = 5;
     for (int no = 0; no < OptionManager::ITEM_COUNT; ++no) {
         const int column = no % kColumns;
         const int row = no / kColumns;
         const float x = (static_cast<float>(column) - (kColumns - 1) * 0.5f) * (L.itemButtonSize.x + L.itemButtonGap);
         const float y = L.itemGridTop - static_cast<float>(row) * (L.itemButtonSize.y + L.itemButtonGap);
-        Button& b = Pressable(window, ("ItemButton (" + std::to_string(no) + ")").c_str(), UiRectSpec::At({x, y}, L.itemButtonSize),
-                              L.button, kItems[static_cast<std::size_t>(no)].button, L.itemFontSize);
+        Button& b =
+            WaitingButton(window, ("ItemButton (" + std::to_string(no) + ")").c_str(), UiRectSpec::At({x, y}, L.itemButtonSize),
+                          W.button, kItems[static_cast<std::size_t>(no)].button, L.itemFontSize);
         b.onClick.AddListener([&option, no] { option.ItemButtonPush(no); });
         option.itemButtons.push_back(&b);
     }
     const int designs = static_cast<int>(MaterialManager::I()->medalTextures.size());
     for (int no = 0; no < OptionManager::ITEM_COUNT; ++no) BuildItemPage(window, option, no, designs);
-    Button& close = Pressable(window, "CloseButton", UiRectSpec::At({0.0f, -L.optionSize.y * 0.5f + 60.0f}, L.closeSize),
-                              L.cancelColor, "閉じる", 34.0f);
+    Button& close = WaitingButton(window, "CloseButton", UiRectSpec::At({0.0f, -L.optionSize.y * 0.5f + 60.0f}, W.closeSize),
+                                  W.cancelColor, "閉じる", 34.0f);
     close.onClick.AddListener([&option] { option.CloseButtonPush(); });
     option.closeButton = &close;
     BuildConfirmation(canvas, option);

@@ -5,6 +5,7 @@
 #include "core/LogoScreen.h"
 #include "core/WeekdayBonus.h"
 #include "frontend/TitleMain.h"
+#include "frontend/WindowBuild.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -28,13 +29,6 @@ struct TitleLayout {
     float smallButtonX = 225.0f;
     Vec2 smallButtonSize{210.0f, 80.0f};
     float smallButtonFontSize = 28.0f;
-    Color smallButtonColor{0.22f, 0.32f, 0.6f, 1.0f};
-    Color panel{0.1f, 0.12f, 0.24f, 0.97f};
-    Color dimmer{0.0f, 0.0f, 0.0f, 0.6f};
-    Color labelColor{0.85f, 0.88f, 1.0f, 1.0f};
-    Color gold{1.0f, 0.85f, 0.3f, 1.0f};
-    Color okColor{0.2f, 0.6f, 0.3f, 1.0f};
-    Color cancelColor{0.45f, 0.45f, 0.5f, 1.0f};
 
     // The daily event window: seven rows 100 units apart, Sunday at y = 375.
     Vec2 daylySize{680.0f, 1080.0f};
@@ -44,13 +38,10 @@ struct TitleLayout {
     Vec2 cursorSize{640.0f, 96.0f};
     Color cursorColor{1.0f, 0.85f, 0.3f, 0.35f};
     float daylyCloseY = -440.0f;
-    Vec2 closeSize{300.0f, 80.0f};
     Vec2 errorSize{620.0f, 360.0f};
 
     // The medal reset window.
     Vec2 resetSize{600.0f, 400.0f};
-    float confirmButtonX = 130.0f;
-    Vec2 confirmButtonSize{220.0f, 80.0f};
 };
 constexpr TitleLayout kLayout;
 
@@ -68,42 +59,27 @@ const std::array<GameButton, 4> kGames{{
     {"VideoSlotButton", "ビデオスロット", {0.7f, 0.2f, 0.3f, 1.0f}, &TitleMain::videoSlotButton, &TitleMain::VideoSlotButtonPush},
 }};
 
-Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::string_view text, float size,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text& label = UiFactory::CreateText(parent, name, rect, text, size, nullptr, alignment);
-    label.color = kLayout.labelColor;
-    return label;
-}
-
-Button& Pressable(GameObject& parent, const char* name, const UiRectSpec& rect, const Color& color, const char* label,
-                  float fontSize) {
-    Button& button = UiFactory::CreateButton(parent, name, rect, color, label, fontSize);
-    button.interactable = false;
-    return button;
-}
-
-GameObject& Window(GameObject& canvas, const char* name, Vec2 size) {
-    GameObject& window = UiFactory::CreateImage(canvas, name, UiRectSpec::At({0.0f, 0.0f}, size), kLayout.panel).gameObject();
-    // The window's dimmer: while it is open nothing behind it can be pressed.
-    UiFactory::CreateImage(window, "Filter", UiRectSpec::At({0.0f, 0.0f}, {720.0f * 3.0f, 1280.0f * 3.0f}), kLayout.dimmer);
-    window.transform().localScale = Vec3{0.0f};
-    window.SetActive(false);
+// The title's windows carry their own dimmer: while one is open nothing behind it can be pressed.
+GameObject& DimmedWindow(GameObject& canvas, const char* name, Vec2 size) {
+    GameObject& window = ClosedWindow(canvas, name, size);
+    UiFactory::CreateImage(window, "Filter", UiRectSpec::At({0.0f, 0.0f}, {720.0f * 3.0f, 1280.0f * 3.0f}), kWindowLook.dimmer);
     return window;
 }
 
 void BuildDaylyWindow(GameObject& canvas, TitleMain& title) {
     const TitleLayout& L = kLayout;
-    GameObject& window = Window(canvas, "DaylyEventWindow", L.daylySize);
+    const WindowLook& W = kWindowLook;
+    GameObject& window = DimmedWindow(canvas, "DaylyEventWindow", L.daylySize);
     title.daylyEventWindowRectTF = &window;
-    UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), L.panel);
-    Label(window, "Title", UiRectSpec::At({0.0f, L.daylyTitleY}, {600.0f, 80.0f}), "デイリーイベント", 46.0f).color = L.gold;
+    UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), W.panel);
+    WindowLabel(window, "Title", UiRectSpec::At({0.0f, L.daylyTitleY}, {600.0f, 80.0f}), "デイリーイベント", 46.0f).color = W.gold;
     for (int day = 0; day < WEEK_DAYS; ++day) {
         const float y = TitleMain::CURSOR_TOP - TitleMain::ROW_STEP * static_cast<float>(day);
         GameObject& row = UiFactory::CreateImage(window, "Row (" + std::to_string(day) + ")", UiRectSpec::At({0.0f, y}, L.rowSize),
                                                  L.rowColor)
                               .gameObject();
-        Label(row, "Text", UiRectSpec::Fill(12.0f), WeekdayBonus::RowText(static_cast<Week>(day)), 22.0f,
-              TextAnchor::MiddleLeft);
+        WindowLabel(row, "Text", UiRectSpec::Fill(12.0f), WeekdayBonus::RowText(static_cast<Week>(day)), 22.0f,
+                    TextAnchor::MiddleLeft);
     }
     Image& cursor = UiFactory::CreateImage(window, "CursorImage", UiRectSpec::At({0.0f, TitleMain::CURSOR_TOP}, L.cursorSize),
                                            L.cursorColor);
@@ -113,31 +89,31 @@ void BuildDaylyWindow(GameObject& canvas, TitleMain& title) {
 
     GameObject& error = UiFactory::CreateImage(window, "ErrorDaylyEvent", UiRectSpec::At({0.0f, 40.0f}, L.errorSize), L.rowColor)
                             .gameObject();
-    Label(error, "Message", UiRectSpec::At({0.0f, 60.0f}, {560.0f, 160.0f}), "曜日を取得できませんでした。\n通信環境を確認してください。", 30.0f);
-    Button& retry = UiFactory::CreateButton(error, "RetryButton", UiRectSpec::At({0.0f, -100.0f}, L.confirmButtonSize), L.okColor,
+    WindowLabel(error, "Message", UiRectSpec::At({0.0f, 60.0f}, {560.0f, 160.0f}),
+                "曜日を取得できませんでした。\n通信環境を確認してください。", 30.0f);
+    Button& retry = UiFactory::CreateButton(error, "RetryButton", UiRectSpec::At({0.0f, -100.0f}, W.confirmButtonSize), W.okColor,
                                             "リトライ", 34.0f);
     retry.onClick.AddListener([&title] { title.RetryButtonPush(); });
     error.SetActive(false);
     title.errorDaylyEventRectTF = &error;
 
-    Button& close = Pressable(window, "CloseButton", UiRectSpec::At({0.0f, L.daylyCloseY}, L.closeSize), L.cancelColor, "閉じる", 34.0f);
+    Button& close =
+        WaitingButton(window, "CloseButton", UiRectSpec::At({0.0f, L.daylyCloseY}, W.closeSize), W.cancelColor, "閉じる", 34.0f);
     close.onClick.AddListener([&title] { title.CloseButtonPush(); });
     title.closeButton = &close;
 }
 
 void BuildResetWindow(GameObject& canvas, TitleMain& title) {
     const TitleLayout& L = kLayout;
-    GameObject& window = Window(canvas, "ResetMedalWindow", L.resetSize);
+    GameObject& window = DimmedWindow(canvas, "ResetMedalWindow", L.resetSize);
     title.resetMedalRectTF = &window;
-    UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), L.panel);
-    Label(window, "Message", UiRectSpec::At({0.0f, 60.0f}, {540.0f, 200.0f}),
-          "所持メダルを500枚にリセットしますか?\n<color=#FFD84C>※記録と実績はそのまま残ります</color>", 30.0f);
-    const float y = -L.resetSize.y * 0.5f + 70.0f;
-    title.initButton = &Pressable(window, "InitButton", UiRectSpec::At({-L.confirmButtonX, y}, L.confirmButtonSize), L.okColor,
-                                  "リセット", 34.0f);
+    UiFactory::CreateImage(window, "Panel", UiRectSpec::Fill(), kWindowLook.panel);
+    WindowLabel(window, "Message", UiRectSpec::At({0.0f, 60.0f}, {540.0f, 200.0f}),
+                "所持メダルを500枚にリセットしますか?\n<color=#FFD84C>※記録と実績はそのまま残ります</color>", 30.0f);
+    const ConfirmButtons buttons = BuildConfirmButtons(window, L.resetSize, "InitButton", "リセット");
+    title.initButton = &buttons.ok;
     title.initButton->onClick.AddListener([&title] { title.InitButtonPush(); });
-    title.cancelButton = &Pressable(window, "CancelButton", UiRectSpec::At({L.confirmButtonX, y}, L.confirmButtonSize),
-                                    L.cancelColor, "キャンセル", 34.0f);
+    title.cancelButton = &buttons.cancel;
     title.cancelButton->onClick.AddListener([&title] { title.CancelButtonPush(); });
 }
 
@@ -159,7 +135,8 @@ void BuildTitleScene(Scene& scene) {
     for (std::size_t i = 0; i < kGames.size(); ++i) {
         const GameButton& g = kGames[i];
         const float y = L.gameButtonTop - L.gameButtonStep * static_cast<float>(i);
-        Button& b = Pressable(canvas, g.name, UiRectSpec::At({0.0f, y}, L.gameButtonSize), g.color, g.label, L.gameButtonFontSize);
+        Button& b =
+            WaitingButton(canvas, g.name, UiRectSpec::At({0.0f, y}, L.gameButtonSize), g.color, g.label, L.gameButtonFontSize);
         b.onClick.AddListener([&title, push = g.push] { (title.*push)(); });
         title.*(g.field) = &b;
     }
@@ -176,8 +153,8 @@ void BuildTitleScene(Scene& scene) {
         {"PolicyButton", "プライバシー", L.smallButtonX, &TitleMain::policyButton, &TitleMain::PolicyButtonPush},
     }};
     for (const SmallButton& s : small) {
-        Button& b = Pressable(canvas, s.name, UiRectSpec::At({s.x, L.smallButtonY}, L.smallButtonSize), L.smallButtonColor, s.label,
-                              L.smallButtonFontSize);
+        Button& b = WaitingButton(canvas, s.name, UiRectSpec::At({s.x, L.smallButtonY}, L.smallButtonSize), kWindowLook.button,
+                                  s.label, L.smallButtonFontSize);
         b.onClick.AddListener([&title, push = s.push] { (title.*push)(); });
         title.*(s.field) = &b;
     }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kStockPixels = 64;
 constexpr float kStockFace = 0.8f;
 constexpr int kLampPixels = 48;
+constexpr float kLampOffRim = 0.86f;  // share of the radius inside the unlit lamp's rim
 constexpr int kTicketWidth = 96;
 constexpr int kTicketHeight = 60;
 
@@ -32,13 +33,17 @@ ChanceArt::ChanceArt() {
     for (std::size_t level = 0; level < stockLevels.size(); ++level) {
         stockLevels[level] = ProceduralTexture::MedalFace(static_cast<int>(level), kStockPixels, kStockFace);
     }
-    // A lamp: a bright disc with a hot centre and a soft edge.
+    // A lamp: a bright disc with a hot centre and a soft edge. Unlit, the disc is dark and only
+    // its rim catches the light, so that it still shows where it stands.
     lamp.Resize(kLampPixels, kLampPixels, 4);
+    lampOff.Resize(kLampPixels, kLampPixels, 4);
     for (int y = 0; y < kLampPixels; ++y) {
         for (int x = 0; x < kLampPixels; ++x) {
             const float dx = (x + 0.5f) / kLampPixels - 0.5f, dy = (y + 0.5f) / kLampPixels - 0.5f;
             const float r = std::sqrt(dx * dx + dy * dy) * 2.0f;
-            Put(lamp, x, y, Vec3(1.0f - 0.35f * r), (1.0f - r) * 12.0f);
+            const float edge = (1.0f - r) * 12.0f;
+            Put(lamp, x, y, Vec3(1.0f - 0.35f * r), edge);
+            Put(lampOff, x, y, Vec3(r > kLampOffRim ? 0.55f : 0.22f), edge);
         }
     }
     // A ticket: a rounded rectangle with a lighter band across its middle.

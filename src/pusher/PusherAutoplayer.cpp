@@ -1,6 +1,7 @@
 #include "pusher/PusherAutoplayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ads/RewardedVideo.h"
 #include "core/DaylyEvent.h"
@@ -12,10 +13,13 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "platform/ui/UiTestDriver.h"
 #include "pusher/ArrangeObject.h"
@@ -27,6 +31,11 @@
 #include "pusher/PusherMain.h"
 #include "pusher/ReturnAccount.h"
 #include "pusher/SJPCStep.h"
+#include "pusher/jackpot/BingoChance.h"
+#include "pusher/jackpot/JPCMain.h"
+#include "pusher/jackpot/JPCTrigger.h"
+#include "pusher/jackpot/JPChanceUI.h"
+#include "pusher/jackpot/OrvelChance.h"
 
 namespace medal {
 
@@ -46,6 +55,11 @@ bool InCabinet(const Vec3& p) {
     return p.y > L.dropBottom && p.y < L.ceiling && p.z > L.frontZ - L.dropFrontDepth && p.z < L.tableBackZ &&
            std::abs(p.x) < L.halfWidth + L.dropSideReach;
 }
+
+// Words that have come up and finished arriving.
+bool Arrived(const TextEffect* words) { return words && words->gameObject().activeInHierarchy() && !words->isPlaying(); }
+
+bool Opaque(const CanvasGroup* group) { return group && group->alpha >= 0.99f; }
 
 PusherGameRewardAd* Offer() {
     Scene* scene = Engine::current().scenes().activeScene();
@@ -70,6 +84,42 @@ bool PusherAutoplayer::LiftFinger() {
     Input::SetPointer(false, {aimX_, kShotAreaTop * 0.5f});
     idleFrames_ = 2;
     return true;
+}
+
+// The jackpot lotteries, each once it stands still enough to be read: the ring with the ball in
+// play and its labels faded in, the bingo board with its reach marks, the number drawn, a line,
+// each Orvel level, the next-level words, a medal win and a jackpot.
+void PusherAutoplayer::CaptureMoments(const PusherMain& main) {
+    const JPCMain* jpc = main.jpcMain;
+    if (!capture || !jpc || !jpc->chanceView->activeInHierarchy()) return;
+    bool labelsIn = true;
+    for (const JPCTrigger* pocket : jpc->jpcTriggers) labelsIn = labelsIn && pocket->oddsText->color.a >= 0.99f;
+    const bool settled = jpc->acceptsBall() && labelsIn && jpc->time > JPChanceUI::START_SECONDS + 1.0f;
+    const BingoChance& bingo = *jpc->bingoChance;
+    const JPChanceUI& words = *jpc->jpChanceUI;
+    switch (jpc->lotteryType) {
+        case LotteryType::JPC:
+            if (settled) CaptureOnce("jpc");
+            if (Arrived(words.medalWinText)) CaptureOnce("medal-win");
+            break;
+        case LotteryType::Bingo:
+            if (settled && Opaque(bingo.bingoAnchorGroup)) CaptureOnce("bingo");
+            if (Opaque(bingo.getIconGroup) && bingo.getIcon->transform().localScale.x >= 0.99f) CaptureOnce("bingo-number");
+            if (Arrived(bingo.bingoLineText)) CaptureOnce("bingo-line");
+            if (Arrived(words.medalWinText)) CaptureOnce("bingo-win");
+            break;
+        case LotteryType::Orvel1:
+        case LotteryType::Orvel2:
+        case LotteryType::Orvel3: {
+            const int level = static_cast<int>(jpc->lotteryType) - static_cast<int>(LotteryType::Orvel1) + 1;
+            if (settled && Opaque(jpc->orvelChance->orvelAnchorGroup)) CaptureOnce("orvel" + std::to_string(level));
+            if (Arrived(jpc->orvelChance->nextChallengeText)) CaptureOnce("orvel-next");
+            if (Arrived(words.medalWinText)) CaptureOnce("orvel-win");
+            break;
+        }
+        case LotteryType::DoubleUp: break;
+    }
+    if (Arrived(words.valueText)) CaptureOnce("jackpot");
 }
 
 void PusherAutoplayer::CaptureViews() {
@@ -101,6 +151,7 @@ void PusherAutoplayer::CaptureViews() {
 }
 
 void PusherAutoplayer::Frame() {
+    if (const PusherMain* main = Director()) CaptureMoments(*main);
     CaptureViews();
     if (const ObjectPooling* pool = ObjectPooling::I()) {
         long long active = 0;

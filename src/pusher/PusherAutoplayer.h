@@ -14,7 +14,8 @@ struct TableTally;
 
 // Plays the table as a player would, through the screen: switches auto entry on, holds the
 // shooting area now and then at changing places, later changes the auto-entry pattern, and
-// reports what the table took in and gave back.
+// reports what the table took in and gave back. Run in a window with a screenshot, it writes the
+// jackpot lotteries' moments as they first happen (the ring, the bingo board, the Orvel levels).
 class PusherAutoplayer : public Autoplayer {
 public:
     PusherAutoplayer();
@@ -28,6 +29,7 @@ private:
     static bool Shown(const char* path);
     bool LiftFinger();
     void PlayTable();
+    void CaptureMoments(const PusherMain& main);
     static void ReportEvents(const TableTally& tally, nlohmann::json& report);
     // In a run that writes screenshots: the super jackpot chance's viewpoints and the SJPC step
     // display, each once.

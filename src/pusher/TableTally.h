@@ -48,6 +48,7 @@ struct TableTally {
     std::array<long long, 4> sjpMultipliers{};
     std::array<long long, 4> sjpOutcomes{};
     long long bingoLines = 0;
+    std::array<long long, 20> bingoSquares{};  // bingo balls by the square of their pocket
     std::array<long long, 3> orvelLevels{};
     long long jpPoured = 0;
     long long jpPendingAtStart = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "TableFixture.h"
 #include "ads/AdManager.h"
@@ -10,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/lottery/StuckBallRescue.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/CameraController.h"
@@ -382,6 +385,16 @@ TEST_F(BingoTable, ReachMarksShowTheSquaresThatWouldCompleteALine) {
     EXPECT_EQ(Square(4).oddsText->str(), "5");
 }
 
+TEST_F(BingoTable, TheSquareOpenedLightsUpWithAFlashWhereItStands) {
+    OpenBingo();
+    Square(4).BallIn(Ball());
+    const Image& flash = *bingo().pressEffect;
+    ASSERT_TRUE(table->StepUntil([&] { return flash.gameObject().activeSelf(); }, 10.0f));
+    EXPECT_EQ(flash.transform().localPosition, bingo().iconImages[4]->transform().localPosition);
+    EXPECT_EQ(bingo().iconImages[4]->sprite.texture, bingo().iconSprites[1].texture) << "the square is lit";
+    EXPECT_TRUE(table->StepUntil([&] { return !flash.gameObject().activeSelf(); }, 2.0f)) << "the flash passes";
+}
+
 struct BingoCase {
     std::vector<int> open;  // squares open before the ball
     int ball;
@@ -448,6 +461,7 @@ protected:
         OpenChance();
         PocketOf(JPCOdds::Orvel).BallIn(Ball());
         ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 15.0f));
+        ASSERT_EQ(jpc->orvelChance->levelText->str(), "LEVEL 1");
     }
     JPCTrigger& WithPrize(int level, OrvelOdds odds, int skip = 0) {
         for (JPCTrigger* p : jpc->jpcTriggers) {
@@ -471,13 +485,43 @@ TEST_F(OrvelTable, NextRaisesTheLevelOnceAndIgnoresPocketsUntilTheBallIsShotAgai
     EXPECT_EQ(pusher().medalPayout, 0);
     ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
     EXPECT_EQ(jpc->lotteryType, LotteryType::Orvel2);
+    EXPECT_EQ(jpc->orvelChance->levelText->str(), "LEVEL 2") << "the display names the level the labels are for";
     WithPrize(1, OrvelOdds::Next).BallIn(Ball());
     ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
     EXPECT_EQ(jpc->lotteryType, LotteryType::Orvel3);
     WithPrize(2, OrvelOdds::Next).BallIn(Ball());
     ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
     EXPECT_EQ(jpc->lotteryType, LotteryType::Orvel3) << "level 3 is the last";
+    EXPECT_EQ(jpc->orvelChance->levelText->str(), "LEVEL 3");
     EXPECT_EQ(WithPrize(2, OrvelOdds::JP).oddsText->str(), "ORVEL\nJP");
+}
+
+// Each shot follows the ball before it after the same waits: dropped from the one start, the
+// balls ended in the same few pockets. Every shot of a follow-up drops from a fresh place on the
+// same circle of the bowl.
+TEST_F(OrvelTable, EveryShotDropsFromAFreshPlaceRoundTheBowl) {
+    OpenOrvel();
+    const Vec3 centre = jpc->ringBody->transform().position();
+    const auto flat = [&](const Vec3& p) { return Vec2(p.x - centre.x, p.z - centre.z); };
+    const float radius = glm::length(flat(jpc->startPos));
+    std::vector<float> angles;
+    const auto record = [&] {
+        const Vec2 at = flat(Ball().transform().position());
+        EXPECT_NEAR(glm::length(at), radius, 0.05f) << "dropped over the bowl's slope, as from the start";
+        angles.push_back(std::atan2(at.y, at.x));
+    };
+    record();
+    for (int shot = 0; shot < 4; ++shot) {
+        WithPrize(std::min(shot, 2), OrvelOdds::Next).BallIn(Ball());
+        ASSERT_TRUE(table->StepUntil([&] { return jpc->acceptsBall(); }, 10.0f));
+        record();
+    }
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        for (std::size_t j = i + 1; j < angles.size(); ++j) {
+            const float apart = std::fabs(std::remainder(angles[i] - angles[j], 6.2831855f));
+            EXPECT_GT(apart, 0.01f) << "shots " << i << " and " << j << " dropped from the same place";
+        }
+    }
 }
 
 TEST_F(OrvelTable, AMedalPocketEndsTheChanceAndFeedsTheGoldPool) {

@@ -28,6 +28,8 @@ namespace {
 constexpr std::array<int, 3> kLinePrizes{500, 1500, BingoChance::JACKPOT};  // by lines completed
 constexpr int kNewSquarePrize = 200;
 constexpr int kOpenSquarePrize = 100;
+constexpr float kPressGrowth = 2.2f;  // the flash swells to this many squares across as it fades
+constexpr float kPressSeconds = 0.5f;
 }  // namespace
 
 void BingoChance::CheckLines(const std::array<BingoLine*, LINES>& lines) {
@@ -96,6 +98,20 @@ void BingoChance::ShowReaches() {
     }
 }
 
+void BingoChance::PlayPress(const Vec3& at) {
+    TweenManager& tweens = TweenManager::I();
+    Image* flash = pressEffect;
+    Transform& where = flash->transform();
+    where.localPosition = at;
+    where.localScale = Vec3(1.0f);
+    flash->color.a = 1.0f;
+    flash->gameObject().SetActive(true);
+    tweens.NewSequence()
+        .Append(tweens.Scale(where, Vec3(kPressGrowth, kPressGrowth, 1.0f), kPressSeconds))
+        .Join(tweens.Value(flash, 1.0f, 0.0f, kPressSeconds, [flash](float a) { flash->color.a = a; }))
+        .AppendCallback([flash] { flash->gameObject().SetActive(false); });
+}
+
 void BingoChance::HideReaches() {
     for (TextEffect* reach : reachTexts) reach->gameObject().SetActive(false);
 }
@@ -126,6 +142,7 @@ Routine<> BingoChance::Trigger(int no) {
     const int prize = Prize(hit);
     const bool jackpot = prize == JACKPOT;
     main.tally.bingoLines += static_cast<long long>(hitLineList.size());
+    ++main.tally.bingoSquares[square];
     if (jackpot) {
         Jackpot::Commit(main, JPType::Bingo, JACKPOT);
     } else {
@@ -156,7 +173,7 @@ Routine<> BingoChance::Trigger(int no) {
         iconImages[square]->sprite = iconSprites[1];
         iconNumberTexts[square]->look = FontManager::I()->GetBlacksmithMaterial(FontManager::BlacksmithType::GoldText);
         reachTexts[square]->gameObject().SetActive(false);
-        tweens.PunchScale(iconImages[square]->transform(), Vec3(0.4f, 0.4f, 0.0f), 0.6f);
+        PlayPress(iconImages[square]->transform().localPosition);
         SoundManager::I()->SE_Play(SE_Code::ステップアップ, 1.0f);
         co_await main.threeWait;
         if (!hitLineList.empty()) {

@@ -32,6 +32,7 @@ public:
     Image* getIcon = nullptr;             // its child "HitNumberText" shows the number drawn
     CanvasGroup* getIconGroup = nullptr;
     CanvasGroup* bingoAnchorGroup = nullptr;
+    Image* pressEffect = nullptr;  // a flash of light over the square being opened
     TextEffect* bingoLineText = nullptr;
     std::vector<int> hitLineList;
 
@@ -54,6 +55,7 @@ private:
     // The prize of the square just drawn, decided and counted before the board is saved.
     int Prize(bool opened) const;
     void HideReaches();
+    void PlayPress(const Vec3& at);
 };
 
 }  // namespace medal

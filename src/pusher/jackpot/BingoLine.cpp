@@ -9,8 +9,9 @@
 namespace medal {
 
 namespace {
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// A little see-through, so that the numbers under a line still read.
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 0.8f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr float kShineSeconds = 0.25f;
 constexpr int kBlinks = 10;
 }  // namespace

@@ -92,17 +92,40 @@ void JPCMain::LateUpdate() {
     if (!shown) return;
     const Vec3 centre = ringBody->transform().position();
     const Quat rot = ringBody->transform().rotation();
-    for (JPCTrigger* pocket : jpcTriggers) {
-        Transform& label = pocket->oddsText->transform();
-        const Vec3 screen = mainCamera->WorldToScreenPoint(centre + rot * pocket->labelOffset);
-        label.localPosition = {screen.x - 360.0f, screen.y - 640.0f, 0.0f};
-        label.localScale = screen.z > 0.0f ? Vec3(1.0f) : Vec3(0.0f);
+    std::array<Vec3, POCKETS> screen{};
+    for (std::size_t k = 0; k < POCKETS; ++k) {
+        screen[k] = mainCamera->WorldToScreenPoint(centre + rot * jpcTriggers[k]->labelOffset);
+    }
+    // Seen from the front, the pockets at the ring's sides crowd together: each label shrinks with
+    // the room between its pocket and the nearer neighbour, so that neighbours do not overlap.
+    std::array<float, POCKETS> room{};
+    float widest = 0.0f;
+    for (std::size_t k = 0; k < POCKETS; ++k) {
+        const Vec2 at(screen[k]);
+        room[k] = std::min(glm::length(at - Vec2(screen[(k + 1) % POCKETS])),
+                           glm::length(at - Vec2(screen[(k + POCKETS - 1) % POCKETS])));
+        widest = std::max(widest, room[k]);
+    }
+    for (std::size_t k = 0; k < POCKETS; ++k) {
+        Transform& label = jpcTriggers[k]->oddsText->transform();
+        label.localPosition = {screen[k].x - 360.0f, screen[k].y - 640.0f, 0.0f};
+        const float scale = widest > 0.0f ? std::clamp(room[k] / widest, kJPCLayout.labelMinScale, 1.0f) : 1.0f;
+        label.localScale = screen[k].z > 0.0f ? Vec3(scale, scale, 1.0f) : Vec3(0.0f);
     }
 }
 
 void JPCMain::ShootBall() {
     ballInPlay_ = true;
-    rescue->Drop();
+    if (lotteryType == LotteryType::JPC) {
+        rescue->Drop();
+        return;
+    }
+    // A bingo or Orvel ball follows the ball that led to it after fixed waits, onto a ring that
+    // turns at a steady rate: dropped from the one start it would end in the same few pockets
+    // every time, and most of the board and of the Orvel prizes could never come. It drops from
+    // a fresh place round the bowl instead, as every jackpot chance finds the ring at a fresh angle.
+    const Vec3 centre = ringBody->transform().position();
+    rescue->Drop(centre + AngleAxis(Random::Range(0.0f, 360.0f), kUp) * (startPos - centre));
 }
 
 void JPCMain::ResetBall() {
@@ -258,7 +281,11 @@ Routine<> JPCMain::FollowUpChance(LotteryType type) {
     Fade(centerUI->jackpotGroup, 0.0f, 1.0f);
     Fade(bingo ? bingoChance->bingoAnchorGroup : orvelChance->orvelAnchorGroup, 1.0f, 1.0f);
     ChangeAllText(type);
-    if (bingo) bingoChance->ShowReaches();
+    if (bingo) {
+        bingoChance->ShowReaches();
+    } else {
+        orvelChance->ShowLevel();
+    }
     co_await pusherMain->threeWait;
     ResetBall();
     ResetAllPockets();

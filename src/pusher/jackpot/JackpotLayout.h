@@ -15,10 +15,10 @@ struct JPCPocketPrize {
     std::array<OrvelOdds, 3> orvel;  // at Orvel levels 1, 2 and 3
 };
 
-// The ring is the clun's dish made wider, so that twenty pockets each take the ball as the clun's
-// eight do: the same depth of pocket and ridge of land, the same ball, the same rescue.
-struct JPCLayout {
-    Vec3 centre{11.0f, 2.0f, 0.5f};  // beside the clun, out of reach of the table
+// The jackpot ring's dish is the clun's dish made wider, so that twenty pockets each take the ball
+// as the clun's eight do: the same depth of pocket and ridge of land, the same ball. The premium
+// jackpot ring is built on the same dish.
+struct JackpotDish {
     float bowlRadius = 1.0f;
     float bowlDepth = 0.18f;
     float hubHeight = 0.1f;
@@ -36,14 +36,19 @@ struct JPCLayout {
     float fenceHeight = 0.15f;
     int fenceSegments = 32;
     float lostBelow = -100.0f;   // a ball under this has left the table: it is served again
-    float rescueAfter = 15.0f;   // seconds at rest outside a pocket before it is served again
     float ballRadius = 0.035f;
     float ballMass = 0.05f;
     float ballFriction = 0.3f;
     float ballRestitution = 0.2f;
+};
+
+struct JPCLayout : JackpotDish {
+    Vec3 centre{11.0f, 2.0f, 0.5f};  // beside the clun, out of reach of the table
+    float rescueAfter = 15.0f;   // seconds at rest outside a pocket before it is served again
     Vec3 ballDrop{0.0f, 0.06f, 0.85f};  // from the centre: over the bowl's far slope
     float labelLift = 0.1f;
     float labelSize = 60.0f;     // design units for a label of size 1
+    float labelMinScale = 0.55f;  // the most a crowded label at the ring's side shrinks
     Vec3 viewFrom{0.0f, 2.6f, -2.1f};
     float viewPitch = 52.0f;
     float rotMin = 17.5f;        // degrees per second
@@ -94,9 +99,15 @@ struct BingoLayout {
     // Square i's cell on the 5 x 5 grid (column, row from the top).
     std::array<std::array<int, 2>, 20> cells{{{0, 0}, {1, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2},
                                               {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {0, 4}, {1, 4}, {3, 4}, {4, 4}}};
-    Vec2 boardCentre{0.0f, 330.0f};
-    float cellStep = 92.0f;
-    Vec2 cellSize{84.0f, 84.0f};
+    // Above the ring's far pockets, so that the ball can be followed into every one of them, and
+    // above the medal win's words.
+    Vec2 boardCentre{0.0f, 472.0f};
+    float cellStep = 62.0f;
+    Vec2 cellSize{56.0f, 56.0f};
+    float boardMargin = 0.3f;  // cell steps of panel beyond the outer squares, both sides together
+    float numberSize = 34.0f;
+    float reachSize = 17.0f;
+    float lineWidth = 10.0f;
 };
 
 struct JackpotScreenLayout {
@@ -108,7 +119,9 @@ struct JackpotScreenLayout {
     Vec2 valueAt{0.0f, -120.0f};
     Vec2 centreDisplayAt{0.0f, -430.0f};
     float plateShift = 45.0f;          // the two plates stand this far above and below the middle
-    Vec2 orvelAt{0.0f, 360.0f};
+    // The Orvel display above the ring's far pockets and the ball's drop: its title and its level.
+    Vec2 orvelAt{0.0f, 530.0f};
+    Vec2 orvelLevelAt{0.0f, 430.0f};
     Vec2 jpValuesAt{200.0f, 420.0f};   // the rotating jackpot display on the pusher screen, under the gauge
     Vec2 jpValuesSize{240.0f, 110.0f};
     Vec2 payoutTitleAt{0.0f, 460.0f};

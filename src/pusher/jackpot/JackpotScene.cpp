@@ -210,17 +210,19 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
     BingoChance& bingo = board.AddComponent<BingoChance>();
     bingo.jpcMain = &jpc;
     bingo.bingoAnchorGroup = &group;
-    bingo.iconSprites = {Sprite{}, Sprite{&art.lamp}};
-    Picture(board, "BoardBack", UiRectSpec::At(B.boardCentre, Vec2(5.6f * B.cellStep)), kPanel);
+    bingo.iconSprites = {Sprite{&art.lampOff}, Sprite{&art.lamp}};
+    Picture(board, "BoardBack", UiRectSpec::At(B.boardCentre, Vec2((5.0f + B.boardMargin) * B.cellStep)), kPanel);
     for (int i = 0; i < BingoChance::SQUARES; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         Image& square = Picture(board, "Square" + std::to_string(i), UiRectSpec::At(CellAt(i), B.cellSize), kGold);
         bingo.iconImages[k] = &square;
-        Text& number = UiFactory::CreateText(square.gameObject(), "Number", UiRectSpec::Fill(), std::to_string(i + 1), 44.0f,
-                                             FontManager::I()->GetFontAsset(FontManager::AssetType::Blacksmith));
+        Text& number = UiFactory::CreateText(square.gameObject(), "Number", UiRectSpec::Fill(), std::to_string(i + 1),
+                                             B.numberSize, FontManager::I()->GetFontAsset(FontManager::AssetType::Blacksmith));
         bingo.iconNumberTexts[k] = &number;
-        Text& reach = Words(board, "Reach" + std::to_string(i), UiRectSpec::At(CellAt(i) + Vec2(0.0f, -34.0f), {90.0f, 30.0f}), "REACH",
-                            22.0f, {1.0f, 0.3f, 0.3f, 1.0f});
+        // Along the square's lower edge, clear of its number.
+        const Vec2 reachAt = CellAt(i) - Vec2(0.0f, (B.cellSize.y - B.reachSize) * 0.5f);
+        Text& reach = Words(board, "Reach" + std::to_string(i), UiRectSpec::At(reachAt, {B.cellStep, B.reachSize + 4.0f}),
+                            "REACH", B.reachSize, {1.0f, 0.3f, 0.3f, 1.0f});
         bingo.reachTexts[k] = &Effect(reach, TextEffectKind::Pop);
     }
     for (int l = 0; l < BingoChance::LINES; ++l) {
@@ -231,7 +233,8 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
         const Vec2 mid = (from + to) * 0.5f;
         const float length = glm::length(to - from) + B.cellSize.x;
         const float turn = std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg;
-        GameObject& holder = UiFactory::CreateRect(board, "Line" + std::to_string(l), UiRectSpec::At(mid, {length, 14.0f})).gameObject();
+        GameObject& holder =
+            UiFactory::CreateRect(board, "Line" + std::to_string(l), UiRectSpec::At(mid, {length, B.lineWidth})).gameObject();
         holder.transform().localRotation = AngleAxis(turn, {0.0f, 0.0f, 1.0f});
         BingoLine& line = holder.AddComponent<BingoLine>();
         line.lineImage = &Picture(holder, "LineImage", UiRectSpec::Fill(), kWhite);
@@ -241,6 +244,10 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
         line.HideLine();
         bingo.bingoLines[static_cast<std::size_t>(l)] = &line;
     }
+    Image& press =
+        Picture(board, "PressEffect", UiRectSpec::At(CellAt(0), B.cellSize), {1.0f, 0.95f, 0.7f, 1.0f}, Sprite{&art.lamp});
+    press.gameObject().SetActive(false);
+    bingo.pressEffect = &press;
     CanvasGroup& iconGroup = Group(board, "GetIconGroup", 0.0f);
     Image& icon = Picture(iconGroup.gameObject(), "GetIcon", UiRectSpec::At({0.0f, 0.0f}, {220.0f, 220.0f}), kGold, Sprite{&art.lamp});
     UiFactory::CreateText(icon.gameObject(), "HitNumberText", UiRectSpec::Fill(), "", 110.0f,
@@ -259,7 +266,10 @@ OrvelChance& BuildOrvel(GameObject& view, JPCMain& jpc) {
     OrvelChance& orvel = group.gameObject().AddComponent<OrvelChance>();
     orvel.jpcMain = &jpc;
     orvel.orvelAnchorGroup = &group;
-    Words(group.gameObject(), "OrvelTitle", UiRectSpec::At(kJackpotScreen.orvelAt, {700.0f, 200.0f}), "ORVEL\nCHANCE", 100.0f, kWhite, S::Orvel);
+    Words(group.gameObject(), "OrvelTitle", UiRectSpec::At(kJackpotScreen.orvelAt, {700.0f, 120.0f}), "ORVEL CHANCE", 90.0f,
+          kWhite, S::Orvel);
+    orvel.levelText = &Words(group.gameObject(), "LevelText", UiRectSpec::At(kJackpotScreen.orvelLevelAt, {700.0f, 90.0f}),
+                             "LEVEL 1", 64.0f, kGold, S::GoldText);
     orvel.nextChallengeText = &Effect(Words(view, "NextChallengeText", UiRectSpec::At({0.0f, 100.0f}, {700.0f, 200.0f}),
                                             "NEXT\nCHALLENGE", 100.0f, kWhite, S::Next),
                                       TextEffectKind::Pop);

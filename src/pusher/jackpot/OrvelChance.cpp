@@ -9,6 +9,7 @@
 #include "frontend/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextEffect.h"
 #include "pusher/PusherMain.h"
 #include "pusher/jackpot/JPCMain.h"
@@ -25,6 +26,11 @@ void OrvelChance::RefuseLevel(int level) {
 
 bool OrvelChance::EndsLevel(const JPCTrigger& pocket, int level) {
     return pocket.orvelOdds[static_cast<std::size_t>(level)] != Odds::Next;
+}
+
+void OrvelChance::ShowLevel() {
+    const int level = static_cast<int>(jpcMain->lotteryType) - static_cast<int>(LotteryType::Orvel1) + 1;
+    if (level >= 1 && level <= LEVELS) levelText->SetText("LEVEL " + std::to_string(level));
 }
 
 Routine<> OrvelChance::MedalTrigger(Odds odds) {
@@ -49,6 +55,7 @@ Routine<> OrvelChance::NextTrigger() {
     SoundManager::I()->SE_Play(SE_Code::メッセージ1, 1.0f);
     co_await main.twoWait;
     jpcMain->ChangeAllText(jpcMain->lotteryType);
+    ShowLevel();
     co_await main.fiveWait;
     nextChallengeText->gameObject().SetActive(false);
     jpcMain->ResetBall();

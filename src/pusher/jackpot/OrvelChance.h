@@ -9,6 +9,7 @@ namespace medal {
 class CanvasGroup;
 class JPCMain;
 class JPCTrigger;
+class Text;
 class TextEffect;
 
 // The Orvel chance: up to three levels on the jackpot chance's ring, each pocket with one prize
@@ -23,6 +24,7 @@ public:
     JPCMain* jpcMain = nullptr;
     CanvasGroup* orvelAnchorGroup = nullptr;
     TextEffect* nextChallengeText = nullptr;
+    Text* levelText = nullptr;  // on the display: the level the ring's labels are for
 
     // Refuses a ring on which some level has nothing but Next: that level could never end.
     template <std::size_t N>
@@ -31,6 +33,8 @@ public:
     Routine<> MedalTrigger(Odds odds);
     Routine<> NextTrigger();
     Routine<> JPTrigger();
+    // Writes the level of the jackpot chance's lotteryType on the display.
+    void ShowLevel();
 
 private:
     static void RefuseLevel(int level);

@@ -52,6 +52,7 @@ void PayoutWatch::Report(const TableTally& tally, const PusherData& pusher, nloh
     report["jpc_outcomes"] = outcomes;
     report["jackpots_won"] = won;
     report["bingo_lines"] = tally.bingoLines;
+    report["bingo_squares"] = tally.bingoSquares;  // by square, 0 to 19 (shown as 1 to 20)
     report["orvel_levels"] = {{"1", tally.orvelLevels[0]}, {"2", tally.orvelLevels[1]}, {"3", tally.orvelLevels[2]}};
     report["direct_tickets_redeemed"] = tally.directTickets;
     // The jackpots won and any pending at the start, less what is still to pour; the pour's own

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Math.h"
+#include "pusher/jackpot/JackpotLayout.h"
 #include "pusher/premium/PMJPCMain.h"
 
 namespace medal {
@@ -14,33 +15,12 @@ namespace medal {
 // of land, so it takes the ball as that ring does. It turns faster, and the ball does not stay:
 // once it lies still in a pocket the lift under the ring takes it up to the return chute, which
 // rolls it back onto the bowl's far slope through the return zone, and round it goes again.
-struct PMJPCLayout {
+struct PMJPCLayout : JackpotDish {
     using O = PMJPCMain::Odds;
     Vec3 centre{23.0f, 2.0f, 0.5f};  // at the end of the row of lotteries, out of reach of the table
-    float bowlRadius = 1.0f;
-    float bowlDepth = 0.18f;
-    float hubHeight = 0.1f;
-    float ringInner = 0.42f;
-    float ringOuter = 0.64f;
-    float pocketShare = 0.7f;
-    float pocketDepth = 0.06f;
-    float ringWall = 0.03f;
-    float wallThickness = 0.015f;
-    float landRidge = 0.02f;
-    float friction = 0.4f;
-    float restitution = 0.2f;
-    float fenceRadius = 1.02f;
-    float fenceThickness = 0.04f;
-    float fenceHeight = 0.15f;
-    int fenceSegments = 32;
-    float lostBelow = -100.0f;
     // The chance serves a ball that found no pocket again itself, after 20 s; the rescue only
     // catches a ball that jumped off.
     float rescueAfter = std::numeric_limits<float>::infinity();
-    float ballRadius = 0.035f;
-    float ballMass = 0.05f;
-    float ballFriction = 0.3f;
-    float ballRestitution = 0.2f;
     float rotMin = 25.0f;     // degrees per second
     float rotMax = 35.0f;
     float reserveAfter = 20.0f;  // seconds without a pocket: the ball is served again
