@@ -52,7 +52,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;  // the headless run's frame
 constexpr int kWallet = 5000000;        // enough for every stake of the run at bet level 1
-constexpr int kWorkers = 4;             // measuring processes at once: the machine is shared
+constexpr int kDefaultWorkers = 4;      // measuring processes at once: the machine is shared
 constexpr long long kGamesPerJob = 150;
 constexpr long long kDropsPerJob = 1000;
 constexpr int kResamples = 40;
@@ -206,7 +206,14 @@ struct Job {
     std::function<nlohmann::json()> run;
 };
 
-// Runs the jobs, at most kWorkers at once, each in a child process (the scene's managers are one
+// MEDAL_BENCH_WORKERS=N lets a quiet machine measure with more processes.
+int Workers() {
+    const char* asked = std::getenv("MEDAL_BENCH_WORKERS");
+    const int n = asked ? std::atoi(asked) : 0;
+    return n > 0 ? n : kDefaultWorkers;
+}
+
+// Runs the jobs, at most Workers() at once, each in a child process (the scene's managers are one
 // per process), and gathers each kind's tallies.
 std::map<std::string, StrikeTally> RunJobs(const std::vector<Job>& jobs) {
     const std::filesystem::path folder =
@@ -215,8 +222,9 @@ std::map<std::string, StrikeTally> RunJobs(const std::vector<Job>& jobs) {
     const auto out = [&folder](std::size_t i) { return folder / (std::to_string(i) + ".json"); };
     std::size_t next = 0;
     int running = 0;
+    const int workers = Workers();
     while (next < jobs.size() || running > 0) {
-        if (next < jobs.size() && running < kWorkers) {
+        if (next < jobs.size() && running < workers) {
             std::cout.flush();
             const pid_t child = fork();
             if (child == 0) {
@@ -354,7 +362,7 @@ void BM_StrikeReturn(benchmark::State& state) {
 }
 // Seed; plain physics games; games played until the route opens; games whose route opens under
 // the ball; balls dropped into each dish; rule games.
-BENCHMARK(BM_StrikeReturn)->Args({1, 1200, 4000, 3000, 4000, 200000})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StrikeReturn)->Args({1, 1200, 10000, 16000, 14000, 200000})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace medal
