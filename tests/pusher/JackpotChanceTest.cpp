@@ -130,8 +130,8 @@ TEST_F(JackpotTable, AJackpotPocketPaysThePoolAndRestartsItFromTheOption) {
     EXPECT_EQ(table->save().mydata.silverJP_Count, 99999);  // the record stops at 99,999
 }
 
-// The Part's chance never asked whether the ring still ran: a second pocket reached in the
-// same shot started a second outcome, a second payout and a second end.
+// A chance that never asks whether the ring still runs lets a second pocket reached in the same
+// shot start a second outcome, a second payout and a second end.
 TEST_F(JackpotTable, ASecondPocketInTheSameShotStartsNothing) {
     OpenChance();
     const int requests = AdManager::I()->interstitialRequests;
@@ -216,8 +216,8 @@ TEST_F(JackpotTable, ABallLyingWhereNoPocketTakesItIsServedAgainAfterFifteenSeco
 
 // ---- Commit before save, and the restart ---------------------------------------------------------
 
-// The Part waited 3 s before it recorded the pending jackpot, after the pool was already reset:
-// an end of the app in between lost the jackpot and the pool.
+// Recording the pending jackpot 3 s after the pool is reset loses both the jackpot and the pool
+// when the app ends in between.
 TEST_F(JackpotTable, AJackpotDecidedJustBeforeTheAppEndsIsPaidAtTheNextStart) {
     OpenChance();
     pusher().goldJP = 4200;
@@ -472,8 +472,8 @@ protected:
     }
 };
 
-// The Part let the ball's later pockets count while Next relabelled the ring: a prize could be
-// paid under the old label and Next could run twice.
+// Letting the ball's later pockets count while Next relabels the ring would pay a prize under
+// the old label and could run Next twice.
 TEST_F(OrvelTable, NextRaisesTheLevelOnceAndIgnoresPocketsUntilTheBallIsShotAgain) {
     OpenOrvel();
     WithPrize(0, OrvelOdds::Next).BallIn(Ball());

@@ -231,8 +231,8 @@ TEST_F(PremiumJackpot, TheTotalStopsAtTheCapAndEndsTheChanceWithShotsLeft) {
 
 // ---- The faults the chance was built without ---------------------------------------------------
 
-// The Part counted the total up from where each hit found it: a pocket hit while the last one
-// still counted up was lost from the total.
+// Counting the total up from where each hit finds it loses a pocket hit that comes while the
+// last one still counts up.
 TEST_F(PremiumJackpot, APocketHitWhileTheLastStillCountsUpIsNotLost) {
     OpenChance();
     HoldBall();
@@ -247,8 +247,8 @@ TEST_F(PremiumJackpot, APocketHitWhileTheLastStillCountsUpIsNotLost) {
     EXPECT_EQ(chance->totalWinText->str(), "200");
 }
 
-// The Part let every pocket routine that found the chance over start its end: two routines
-// running at the last shot closed the chance twice, paying the total twice.
+// If every pocket routine that finds the chance over starts its end, two routines running at the
+// last shot close the chance twice and pay the total twice.
 TEST_F(PremiumJackpot, TwoRoutinesRunningAtTheEndCloseTheChanceOnce) {
     OpenChance();
     HoldBall();
@@ -268,8 +268,8 @@ TEST_F(PremiumJackpot, TwoRoutinesRunningAtTheEndCloseTheChanceOnce) {
     EXPECT_EQ(MedalsWon(0), 190);
 }
 
-// The Part's pockets kept counting once the chance was decided: a ball that came round again
-// after the last shot used a shot that was not there and started a second end.
+// Pockets that keep counting once the chance is decided let a ball that comes round again after
+// the last shot use a shot that is not there and start a second end.
 TEST_F(PremiumJackpot, PocketsHitAfterTheLastShotCountNothing) {
     OpenChance();
     HoldBall();
@@ -285,9 +285,9 @@ TEST_F(PremiumJackpot, PocketsHitAfterTheLastShotCountNothing) {
     EXPECT_EQ(MedalsWon(0), 250);
 }
 
-// The Part served a ball that found no pocket for 20 s again without opening the pockets: a ball
-// that had left a pocket without passing the return zone could never count again, and the
-// chance never ended.
+// Serving a ball that found no pocket for 20 s again without opening the pockets leaves a ball
+// that left a pocket without passing the return zone unable ever to count again, and the chance
+// never ends.
 TEST_F(PremiumJackpot, ABallServedAgainAfterTwentySecondsCountsAgain) {
     OpenChance();
     HoldBall();

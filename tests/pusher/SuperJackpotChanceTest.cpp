@@ -203,8 +203,8 @@ TEST_F(SuperJackpotTable, APocketTakesTheBallOnceAndNothingAfterTheOutcome) {
     EXPECT_EQ(Sum(table->main().tally.sjpOutcomes), 1);
 }
 
-// The Part set the multiplier to 1 only when the component was made: the chance after an X4
-// paid its medal win four times over without any multiplier pocket.
+// A multiplier set to 1 only when the component is made lets the chance after an X4 pay its
+// medal win four times over without any multiplier pocket.
 TEST_F(SuperJackpotTable, EveryChanceStartsWithTheMultiplierBackAtOne) {
     OpenChance();
     Multiply(Odds::X4);
@@ -223,7 +223,7 @@ TEST_F(SuperJackpotTable, EveryChanceStartsWithTheMultiplierBackAtOne) {
 
 // ---- The ball served again ------------------------------------------------------------------
 
-// The Part's rings had no rescue: a ball that jumped off or lay still outside a pocket held the
+// Without a rescue on the rings, a ball that jumps off or lies still outside a pocket holds the
 // table for ever.
 TEST_F(SuperJackpotTable, ABallThatLeavesTheRingsIsServedAgainOnTheRingItWasOn) {
     OpenChance();
@@ -260,8 +260,8 @@ TEST_F(SuperJackpotTable, ABallLyingStillOutsideAPocketIsServedAgainAfterFifteen
 
 // ---- The restart --------------------------------------------------------------------------------
 
-// The Part paid a medal win 1 s after the pocket and saved it 9 s later, and recorded a jackpot
-// 3 s after the pool was reset: an end of the app in between lost what the pocket had won.
+// Paying a medal win 1 s after the pocket and saving it 9 s later, or recording a jackpot 3 s
+// after the pool is reset, loses what the pocket won when the app ends in between.
 TEST_F(SuperJackpotTable, AWinDecidedJustBeforeTheAppEndsIsOwedAtTheNextStart) {
     OpenChance();
     pusher().superJP = 3000;
