@@ -29,9 +29,10 @@ struct PusherLayout {
 
     // ---- Side walls: from the back to sideWallFrontZ; in front of it the sides are open -----
     // The open sides are where the table keeps its share: they run from the front edge over most
-    // of the table in front of the shelf, so about half of what the pile sheds goes over a side
-    // unpaid, which holds the two-hour return of a player taking every bonus near 0.9.
-    float sideWallFrontZ = 0.10f;
+    // of the table in front of the shelf, so more than half of what the pile sheds goes over a
+    // side unpaid, which holds the two-hour return of a player taking every bonus, all the
+    // jackpot chances included, near 0.9.
+    float sideWallFrontZ = 0.15f;
     float wallBottom = 1.7f;
     float ceiling = 2.85f;         // glass roof over the whole cabinet
 
