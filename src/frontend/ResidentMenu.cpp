@@ -276,12 +276,12 @@ void BuildConfirmation(GameObject& canvas, OptionManager& option) {
 void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalDesigns) {
     const MenuLayout& L = kLayout;
     const WindowLook& W = kWindowLook;
-    const ItemSpec& spec = kItems[static_cast<std::size_t>(no)];
+    const ItemSpec& item = kItems[static_cast<std::size_t>(no)];
     GameObject& page = UiFactory::CreateImage(window, "Item (" + std::to_string(no) + ")",
                                               UiRectSpec::At(L.pagePosition, L.pageSize), L.pageColor)
                            .gameObject();
     option.itemAnchorObjs[static_cast<std::size_t>(no)] = &page;
-    WindowLabel(page, "Title", UiRectSpec::At({0.0f, 220.0f}, {600.0f, 70.0f}), spec.title, 40.0f).color = W.gold;
+    WindowLabel(page, "Title", UiRectSpec::At({0.0f, 220.0f}, {600.0f, 70.0f}), item.title, 40.0f).color = W.gold;
     if (no == 2) {
         ToggleGroup& group = page.AddComponent<ToggleGroup>();
         const float step = L.toggleSize.x + 30.0f;
@@ -297,9 +297,9 @@ void BuildItemPage(GameObject& window, OptionManager& option, int no, int medalD
     } else {
         Slider& slider = UiFactory::CreateSlider(page, "Slider", UiRectSpec::At({0.0f, 60.0f}, L.sliderSize), L.sliderTrack,
                                                  L.sliderFill, L.sliderHandle);
-        slider.minValue = spec.minValue;
-        slider.maxValue = spec.maxValue;
-        slider.wholeNumbers = spec.wholeNumbers;
+        slider.minValue = item.minValue;
+        slider.maxValue = item.maxValue;
+        slider.wholeNumbers = item.wholeNumbers;
         option.sliders[static_cast<std::size_t>(no)] = &slider;
     }
     if (!OptionManager::ValueLabel(no, OptionData{}).empty()) {

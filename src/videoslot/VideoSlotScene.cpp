@@ -50,8 +50,8 @@ Text& Label(GameObject& parent, const char* name, const UiRectSpec& rect, std::s
     return t;
 }
 
-Button& MakeButton(GameObject& parent, const ButtonSpec& spec, float fontSize = 34.0f) {
-    return UiFactory::CreateButton(parent, spec.name, UiRectSpec::At(spec.position, spec.size), spec.color, spec.label,
+Button& MakeButton(GameObject& parent, const ButtonSpec& entry, float fontSize = 34.0f) {
+    return UiFactory::CreateButton(parent, entry.name, UiRectSpec::At(entry.position, entry.size), entry.color, entry.label,
                                    fontSize);
 }
 
@@ -179,9 +179,9 @@ void BuildControls(GameObject& root, VS_Main& main, VS_UI& ui, VS_AutoPlay& auto
     GameObject& bets = UiFactory::CreateRect(root, "BetControll", UiRectSpec::At(L.betControlPosition, {720.0f, 100.0f})).gameObject();
     ui.betControllObj = &bets;
     ui.selectBetText = &Label(bets, "SelectBetText", UiRectSpec::At({0.0f, 0.0f}, L.selectBetSize), "", 36.0f, kGold);
-    for (const ButtonSpec& spec : L.betButtons) {
-        Button& b = MakeButton(bets, spec);
-        const int step = spec.value;
+    for (const ButtonSpec& entry : L.betButtons) {
+        Button& b = MakeButton(bets, entry);
+        const int step = entry.value;
         if (step > 0) {
             b.onClick.AddListener([&ui, step] { ui.BetUpButtonPush(step); });
         } else {
@@ -199,9 +199,9 @@ void BuildControls(GameObject& root, VS_Main& main, VS_UI& ui, VS_AutoPlay& auto
     autoButton.onClick.AddListener([&autoPlay] { autoPlay.AutoPlayButtonPush(); });
     GameObject& counts = UiFactory::CreateRect(bets, "AutoPlayButtonAnchor",
                                                UiRectSpec::At(L.autoCountPosition - L.betControlPosition, {420.0f, 100.0f})).gameObject();
-    for (const ButtonSpec& spec : L.autoCountButtons) {
-        const int games = spec.value;
-        MakeButton(counts, spec).onClick.AddListener([&autoPlay, games] { autoPlay.AutoPlayCountButtonPush(games); });
+    for (const ButtonSpec& entry : L.autoCountButtons) {
+        const int games = entry.value;
+        MakeButton(counts, entry).onClick.AddListener([&autoPlay, games] { autoPlay.AutoPlayCountButtonPush(games); });
     }
     counts.SetActive(false);
     autoPlay.autoPlayButtonAnchorObj = &counts;
