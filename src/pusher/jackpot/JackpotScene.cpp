@@ -20,6 +20,7 @@
 #include "platform/ui/UiFactory.h"
 #include "pusher/CameraController.h"
 #include "pusher/ChanceArt.h"
+#include "pusher/ChanceText.h"
 #include "pusher/LotteryDishBuild.h"
 #include "pusher/PusherChanceScene.h"
 #include "pusher/PusherMain.h"
@@ -47,22 +48,11 @@ constexpr Color kSilver{0.85f, 0.88f, 0.95f, 1.0f};
 constexpr Color kPanel{0.04f, 0.03f, 0.1f, 0.85f};
 constexpr Color kNoTouch{0.0f, 0.0f, 0.0f, 0.0f};
 
-const TextLook* Look(S type) { return FontManager::I()->GetSamarinMaterial(type); }
-
-// A picture or a text that only shows: touches pass through to the table's controls.
+// A picture that only shows: touches pass through to the table's controls.
 Image& Picture(GameObject& parent, std::string name, const UiRectSpec& rect, const Color& color, const Sprite& sprite = {}) {
     Image& image = UiFactory::CreateImage(parent, std::move(name), rect, color, sprite);
     image.raycastTarget = false;
     return image;
-}
-
-Text& Words(GameObject& parent, std::string name, const UiRectSpec& rect, std::string_view text, float size, const Color& color,
-            S look = S::Default) {
-    Text& t = UiFactory::CreateText(parent, std::move(name), rect, text, size,
-                                    FontManager::I()->GetFontAsset(FontManager::AssetType::Samarin));
-    t.color = color;
-    t.look = Look(look);
-    return t;
 }
 
 TextEffect& Effect(Text& text, TextEffectKind kind) {
@@ -94,7 +84,7 @@ JPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, JPCM
     pocket.orvelOdds = prize.orvel;
     pocket.labelOffset = PocketLabelOffset(J, JPCMain::POCKETS, k, J.labelLift);
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
-    pocket.oddsText = &Words(labels, "JPCLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}), "", J.labelSize,
+    pocket.oddsText = &ChanceWords(labels, "JPCLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}), "", J.labelSize,
                              kWhite);
     pocket.WriteLabel(LotteryType::JPC);
     return pocket;
@@ -155,16 +145,16 @@ JPCCenterUI& BuildCenterDisplay(GameObject& view, JPCMain& jpc) {
         Image& back = Picture(root, name, UiRectSpec::At({0.0f, 0.0f}, {500.0f, 110.0f}), kPanel);
         back.transform().localPosition = at;
         back.transform().localScale = Vec3(scale, scale, 1.0f);
-        Words(back.gameObject(), "Title", UiRectSpec::At({-130.0f, 0.0f}, {230.0f, 100.0f}), title, 34.0f, ink, look);
-        return Words(back.gameObject(), "Value", UiRectSpec::At({120.0f, 0.0f}, {250.0f, 100.0f}), "", 64.0f, ink, look);
+        ChanceWords(back.gameObject(), "Title", UiRectSpec::At({-130.0f, 0.0f}, {230.0f, 100.0f}), title, 34.0f, ink, look);
+        return ChanceWords(back.gameObject(), "Value", UiRectSpec::At({120.0f, 0.0f}, {250.0f, 100.0f}), "", 64.0f, ink, look);
     };
     centre.silverValueText = &plate("SilverPlate", {0.0f, L.plateShift, 0.0f}, 0.5f, "SILVER\nJACKPOT", S::SilverJP, kSilver);
     centre.goldValueText = &plate("GoldPlate", {0.0f, -L.plateShift, 0.0f}, 1.0f, "GOLD\nJACKPOT", S::GoldJP, kGold);
     centre.goldAnchor = centre.goldValueText->transform().parent();
     centre.silverAnchor = centre.silverValueText->transform().parent();
     centre.OddsUpdate();
-    Text& goldGlow = Words(view, "GoldGlowText", UiRectSpec::At({-200.0f, 470.0f}, {300.0f, 120.0f}), "GOLD", 70.0f, kGold, S::GoldJP);
-    Text& silverGlow = Words(view, "SilverGlowText", UiRectSpec::At({200.0f, 470.0f}, {300.0f, 120.0f}), "SILVER", 70.0f, kSilver,
+    Text& goldGlow = ChanceWords(view, "GoldGlowText", UiRectSpec::At({-200.0f, 470.0f}, {300.0f, 120.0f}), "GOLD", 70.0f, kGold, S::GoldJP);
+    Text& silverGlow = ChanceWords(view, "SilverGlowText", UiRectSpec::At({200.0f, 470.0f}, {300.0f, 120.0f}), "SILVER", 70.0f, kSilver,
                              S::SilverJP);
     jpc.goldGlowText = &Effect(goldGlow, TextEffectKind::Rise);
     jpc.silverGlowText = &Effect(silverGlow, TextEffectKind::Rise);
@@ -176,7 +166,7 @@ JPChanceUI& BuildChanceScreen(GameObject& canvas, Scene& scene) {
     GameObject& root = UiFactory::CreateRect(canvas, "JPChanceUI", UiRectSpec::Fill()).gameObject();
     JPChanceUI& ui = root.AddComponent<JPChanceUI>();
     const auto big = [&](GameObject& parent, const char* name, const char* words, Vec2 at, float size, S look, TextEffectKind kind) {
-        return &Effect(Words(parent, name, UiRectSpec::At(at, {700.0f, 260.0f}), words, size, kGold, look), kind);
+        return &Effect(ChanceWords(parent, name, UiRectSpec::At(at, {700.0f, 260.0f}), words, size, kGold, look), kind);
     };
     ui.startText = big(root, "StartText", "JACKPOT", L.startTextAt, 120.0f, S::ChanceMessage, TextEffectKind::Pop);
     ui.start_sText = big(root, "Start_sText", "CHANCE!", L.startSubTextAt, 100.0f, S::ChanceMessage, TextEffectKind::Rise);
@@ -221,7 +211,7 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
         bingo.iconNumberTexts[k] = &number;
         // Along the square's lower edge, clear of its number.
         const Vec2 reachAt = CellAt(i) - Vec2(0.0f, (B.cellSize.y - B.reachSize) * 0.5f);
-        Text& reach = Words(board, "Reach" + std::to_string(i), UiRectSpec::At(reachAt, {B.cellStep, B.reachSize + 4.0f}),
+        Text& reach = ChanceWords(board, "Reach" + std::to_string(i), UiRectSpec::At(reachAt, {B.cellStep, B.reachSize + 4.0f}),
                             "REACH", B.reachSize, {1.0f, 0.3f, 0.3f, 1.0f});
         bingo.reachTexts[k] = &Effect(reach, TextEffectKind::Pop);
     }
@@ -254,7 +244,7 @@ BingoChance& BuildBingo(GameObject& view, JPCMain& jpc, const ChanceArt& art) {
                           FontManager::I()->GetFontAsset(FontManager::AssetType::Blacksmith));
     bingo.getIcon = &icon;
     bingo.getIconGroup = &iconGroup;
-    bingo.bingoLineText = &Effect(Words(view, "BingoLineText", UiRectSpec::At({0.0f, -150.0f}, {700.0f, 260.0f}), "", 110.0f, kGold,
+    bingo.bingoLineText = &Effect(ChanceWords(view, "BingoLineText", UiRectSpec::At({0.0f, -150.0f}, {700.0f, 260.0f}), "", 110.0f, kGold,
                                         S::Bingo),
                                   TextEffectKind::Pop);
     BingoChance::CheckLines(bingo.bingoLines);
@@ -266,11 +256,11 @@ OrvelChance& BuildOrvel(GameObject& view, JPCMain& jpc) {
     OrvelChance& orvel = group.gameObject().AddComponent<OrvelChance>();
     orvel.jpcMain = &jpc;
     orvel.orvelAnchorGroup = &group;
-    Words(group.gameObject(), "OrvelTitle", UiRectSpec::At(kJackpotScreen.orvelAt, {700.0f, 120.0f}), "ORVEL CHANCE", 90.0f,
+    ChanceWords(group.gameObject(), "OrvelTitle", UiRectSpec::At(kJackpotScreen.orvelAt, {700.0f, 120.0f}), "ORVEL CHANCE", 90.0f,
           kWhite, S::Orvel);
-    orvel.levelText = &Words(group.gameObject(), "LevelText", UiRectSpec::At(kJackpotScreen.orvelLevelAt, {700.0f, 90.0f}),
+    orvel.levelText = &ChanceWords(group.gameObject(), "LevelText", UiRectSpec::At(kJackpotScreen.orvelLevelAt, {700.0f, 90.0f}),
                              "LEVEL 1", 64.0f, kGold, S::GoldText);
-    orvel.nextChallengeText = &Effect(Words(view, "NextChallengeText", UiRectSpec::At({0.0f, 100.0f}, {700.0f, 200.0f}),
+    orvel.nextChallengeText = &Effect(ChanceWords(view, "NextChallengeText", UiRectSpec::At({0.0f, 100.0f}, {700.0f, 200.0f}),
                                             "NEXT\nCHALLENGE", 100.0f, kWhite, S::Next),
                                       TextEffectKind::Pop);
     OrvelChance::CheckLevels(jpc.jpcTriggers);
@@ -304,15 +294,15 @@ Jackpot& BuildPayout(Scene& scene, GameObject& canvas, const TableChanceRefs& r)
     jackpot.createPos = &pour.transform();
     jackpot.canvasGroup = &overlay;
     jackpot.fireWorkEffect = &burst;
-    jackpot.jpText = &Effect(Words(o, "JPText", UiRectSpec::At(L.payoutTitleAt, {700.0f, 240.0f}), "", 100.0f, kGold, S::GoldJP),
+    jackpot.jpText = &Effect(ChanceWords(o, "JPText", UiRectSpec::At(L.payoutTitleAt, {700.0f, 240.0f}), "", 100.0f, kGold, S::GoldJP),
                              TextEffectKind::Pop);
-    jackpot.jpValueText = &Effect(Words(o, "JPValueText", UiRectSpec::At(L.payoutValueAt, {700.0f, 140.0f}), "", 110.0f, kGold, S::GoldText),
+    jackpot.jpValueText = &Effect(ChanceWords(o, "JPValueText", UiRectSpec::At(L.payoutValueAt, {700.0f, 140.0f}), "", 110.0f, kGold, S::GoldText),
                                   TextEffectKind::Rise);
-    jackpot.toBeContinuedText = &Effect(Words(o, "ToBeContinuedText", UiRectSpec::At({0.0f, 0.0f}, {700.0f, 140.0f}),
+    jackpot.toBeContinuedText = &Effect(ChanceWords(o, "ToBeContinuedText", UiRectSpec::At({0.0f, 0.0f}, {700.0f, 140.0f}),
                                               "TO BE CONTINUED...", 60.0f, kWhite, S::ChanceMessage),
                                         TextEffectKind::Typewriter);
     Picture(o, "PayoutBack", UiRectSpec::At(L.payoutLeftAt, {360.0f, 90.0f}), kPanel);
-    jackpot.payoutText = &Words(o, "PayoutText", UiRectSpec::At(L.payoutLeftAt, {340.0f, 90.0f}), "", 64.0f, kWhite, S::GoldText);
+    jackpot.payoutText = &ChanceWords(o, "PayoutText", UiRectSpec::At(L.payoutLeftAt, {340.0f, 90.0f}), "", 64.0f, kWhite, S::GoldText);
     o.SetActive(false);
     return jackpot;
 }
@@ -326,8 +316,8 @@ void BuildJackpotValues(GameObject& screenRoot, const TableChanceRefs& r) {
     Picture(root, "Back", UiRectSpec::Fill(), kPanel);
     JPValues& values = root.AddComponent<JPValues>();
     values.samarinType = {S::GoldJP, S::SilverJP, S::SuperJP, S::PremiumJP};
-    values.jpText = &Words(root, "JPText", UiRectSpec::At({0.0f, 27.0f}, {240.0f, 56.0f}), "", 24.0f, kGold, S::GoldJP);
-    Text& value = Words(root, "ValueText", UiRectSpec::At({0.0f, -27.0f}, {240.0f, 56.0f}), "", 44.0f, kWhite, S::GoldText);
+    values.jpText = &ChanceWords(root, "JPText", UiRectSpec::At({0.0f, 27.0f}, {240.0f, 56.0f}), "", 24.0f, kGold, S::GoldJP);
+    Text& value = ChanceWords(root, "ValueText", UiRectSpec::At({0.0f, -27.0f}, {240.0f, 56.0f}), "", 44.0f, kWhite, S::GoldText);
     values.valueText = &value.gameObject().AddComponent<TextEffect>();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/TextEffect.h"
 #include "platform/ui/UiFactory.h"
 #include "pusher/CameraController.h"
+#include "pusher/ChanceText.h"
 #include "pusher/LotteryDishBuild.h"
 #include "pusher/PusherChanceScene.h"
 #include "pusher/PusherMain.h"
@@ -52,15 +53,6 @@ const char* Label(Odds odds) {
     return "";
 }
 
-Text& Words(GameObject& parent, std::string name, const UiRectSpec& rect, std::string_view text, float size, const Color& color,
-            S look = S::Default) {
-    Text& t = UiFactory::CreateText(parent, std::move(name), rect, text, size,
-                                    FontManager::I()->GetFontAsset(FontManager::AssetType::Samarin));
-    t.color = color;
-    t.look = FontManager::I()->GetSamarinMaterial(look);
-    return t;
-}
-
 void Solid(Scene& scene, Transform& parent, const char* name, const Vec3& at, const Vec3& size, const std::shared_ptr<Material>& look) {
     const PMJPCLayout& P = kPMJPCLayout;
     GameObject& part = scene.CreateObject(name, &parent);
@@ -83,7 +75,7 @@ PMJPCTrigger& BuildPocket(Scene& scene, GameObject& ring, GameObject& labels, PM
     sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
     sensor.onRest = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallAtRest(ball); };
     const Color ink = pocket.odds == Odds::JP ? kGold : pocket.odds == Odds::PLUS2 ? kPlus : kWhite;
-    pocket.oddsText = &Words(labels, "PMJPCLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}),
+    pocket.oddsText = &ChanceWords(labels, "PMJPCLabel" + std::to_string(k), UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}),
                              Label(pocket.odds), P.labelSize * (pocket.odds == Odds::PLUS2 ? 0.6f : 1.0f), ink,
                              pocket.odds == Odds::JP ? S::PremiumJP : S::Default);
     return pocket;
@@ -168,23 +160,23 @@ void BuildPanel(GameObject& view, PMJPCMain& main) {
     group.alpha = 0.0f;
     group.blocksRaycasts = false;
     main.canvasGroup = &group;
-    Words(root, "Title", UiRectSpec::At(L.titleAt, {700.0f, 80.0f}), "PREMIUM JACKPOT", 56.0f, kGold, S::PremiumJP);
+    ChanceWords(root, "Title", UiRectSpec::At(L.titleAt, {700.0f, 80.0f}), "PREMIUM JACKPOT", 56.0f, kGold, S::PremiumJP);
     for (int k = 0; k < PMJPCMain::STEPS; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         Image& step = UiFactory::CreateImage(root, "JPStep" + std::to_string(k), UiRectSpec::At(L.stepAt[i], L.stepSize), kStepGrey);
         step.raycastTarget = false;
-        Words(step.gameObject(), "Words", UiRectSpec::Fill(), L.stepWords[i], 34.0f, {0.15f, 0.05f, 0.2f, 1.0f});
+        ChanceWords(step.gameObject(), "Words", UiRectSpec::Fill(), L.stepWords[i], 34.0f, {0.15f, 0.05f, 0.2f, 1.0f});
         main.jpStepImages[i] = &step;
     }
     Image& valueBack = UiFactory::CreateImage(root, "ValueBack", UiRectSpec::At(L.valueAt, {420.0f, 80.0f}), kPanel);
     valueBack.raycastTarget = false;
-    main.jpValueText = &Words(valueBack.gameObject(), "JPValueText", UiRectSpec::Fill(), "", 56.0f, kGold, S::GoldText);
+    main.jpValueText = &ChanceWords(valueBack.gameObject(), "JPValueText", UiRectSpec::Fill(), "", 56.0f, kGold, S::GoldText);
     Image& totalBack = UiFactory::CreateImage(root, "TotalBack", UiRectSpec::At(L.totalAt, {460.0f, 110.0f}), kPanel);
     totalBack.raycastTarget = false;
-    Words(totalBack.gameObject(), "TotalLabel", UiRectSpec::At({-160.0f, 0.0f}, {120.0f, 60.0f}), "TOTAL", 30.0f, kWhite);
-    main.totalWinText = &Words(totalBack.gameObject(), "TotalWinText", UiRectSpec::At({60.0f, 0.0f}, {300.0f, 100.0f}), "0", 80.0f,
+    ChanceWords(totalBack.gameObject(), "TotalLabel", UiRectSpec::At({-160.0f, 0.0f}, {120.0f, 60.0f}), "TOTAL", 30.0f, kWhite);
+    main.totalWinText = &ChanceWords(totalBack.gameObject(), "TotalWinText", UiRectSpec::At({60.0f, 0.0f}, {300.0f, 100.0f}), "0", 80.0f,
                                kGold, S::GoldText);
-    Text& shots = Words(root, "BallCountText", UiRectSpec::At(L.shotsAt, {500.0f, 90.0f}), "", 60.0f, kWhite);
+    Text& shots = ChanceWords(root, "BallCountText", UiRectSpec::At(L.shotsAt, {500.0f, 90.0f}), "", 60.0f, kWhite);
     shots.font = nullptr;  // the plain font: it has the kana
     TextEffect& effect = shots.gameObject().AddComponent<TextEffect>();
     effect.kind = TextEffectKind::Pop;

@@ -13,6 +13,7 @@
 #include "platform/ui/TextEffect.h"
 #include "platform/ui/UiFactory.h"
 #include "pusher/CameraController.h"
+#include "pusher/ChanceText.h"
 #include "pusher/LotteryDishBuild.h"
 #include "pusher/PusherChanceScene.h"
 #include "pusher/PusherMain.h"
@@ -31,14 +32,6 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kSuper{1.0f, 0.45f, 0.85f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kPanel{0.04f, 0.03f, 0.1f, 0.85f};
-
-Text& Words(GameObject& parent, std::string name, const UiRectSpec& rect, std::string_view text, float size, const Color& color, S look) {
-    FontManager& fonts = *FontManager::I();
-    Text& t = UiFactory::CreateText(parent, std::move(name), rect, text, size, fonts.GetFontAsset(FontManager::AssetType::Samarin));
-    t.color = color;
-    t.look = fonts.GetSamarinMaterial(look);
-    return t;
-}
 
 // What a pocket's label says before any multiplier.
 std::string LabelOf(SJPCOdds odds) {
@@ -64,7 +57,7 @@ void BuildRingPockets(Scene& scene, const BuiltDish& ring, const SJPCRingLayout&
         sensor.onEnter = [&pocket](PocketSensor&, GameObject& ball) { pocket.BallIn(ball); };
         const bool jackpot = odds == SJPCOdds::SJP;
         const Color ink = IsMultiplier(odds) ? SJPCMain::MultiplierColor(static_cast<int>(odds)) : jackpot ? kSuper : kGold;
-        pocket.oddsText = &Words(labels, name, UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}), LabelOf(odds),
+        pocket.oddsText = &ChanceWords(labels, name, UiRectSpec::At({0.0f, 0.0f}, {150.0f, 90.0f}), LabelOf(odds),
                                  outer ? L.outerLabelSize : L.innerLabelSize, ink,
                                  jackpot ? S::SuperJP : IsMultiplier(odds) ? S::Default : S::GoldText);
         pocket.ResetText();
@@ -82,11 +75,11 @@ void BuildDisplays(GameObject& view, SJPCMain& sjpc) {
     const SuperJackpotLayout& L = kSJPCLayout;
     Image& back = UiFactory::CreateImage(view, "SJPValueBack", UiRectSpec::At((L.valueTitleAt + L.valueTextAt) * 0.5f, {340.0f, 140.0f}), kPanel);
     back.raycastTarget = false;
-    Words(view, "SJPValueTitle", UiRectSpec::At(L.valueTitleAt, {320.0f, 50.0f}), "SUPER JACKPOT", 34.0f, kSuper, S::SuperJP);
-    Text& value = Words(view, "SJPValueText", UiRectSpec::At(L.valueTextAt, {320.0f, 80.0f}), "", 70.0f, kWhite, S::SuperJP);
+    ChanceWords(view, "SJPValueTitle", UiRectSpec::At(L.valueTitleAt, {320.0f, 50.0f}), "SUPER JACKPOT", 34.0f, kSuper, S::SuperJP);
+    Text& value = ChanceWords(view, "SJPValueText", UiRectSpec::At(L.valueTextAt, {320.0f, 80.0f}), "", 70.0f, kWhite, S::SuperJP);
     sjpc.sjpValueText = &value.gameObject().AddComponent<TextEffect>();
     sjpc.sjpValueText->kind = TextEffectKind::Rise;
-    sjpc.multiText = &Words(view, "MultiText", UiRectSpec::At(L.multiTextAt, {260.0f, 150.0f}), "", 130.0f, kWhite, S::Default);
+    sjpc.multiText = &ChanceWords(view, "MultiText", UiRectSpec::At(L.multiTextAt, {260.0f, 150.0f}), "", 130.0f, kWhite, S::Default);
     sjpc.multiText->gameObject().SetActive(false);
 }
 
